@@ -1,0 +1,92 @@
+#include "common/fileservices.h"
+
+#include "model/runtimeerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace trelvane::FileServices {
+
+QString pathBeforeNul(const QString& path) {
+    const auto nul = path.indexOf(QChar(u'\0'));
+    return nul < 0 ? path : path.left(nul);
+}
+
+QString readWholeFile(const AnsiCodec& codec, const QString& path) {
+    const QString name = pathBeforeNul(path);
+    const QFileInfo info(name);
+    if (name.isEmpty() || !info.exists()) {
+        // A missing folder on the way is "path not found"; a missing file in an existing folder
+        // is "file not found".
+        if (!name.isEmpty() && !info.absoluteDir().exists()) {
+            throw RuntimeError(ErrorNumber::PathNotFound);
+        }
+        throw RuntimeError(ErrorNumber::FileNotFound);
+    }
+    if (info.isDir()) {
+        throw RuntimeError(ErrorNumber::FileAccess);
+    }
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw RuntimeError(ErrorNumber::FileAccess);
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFile::NoError) {
+        throw RuntimeError(ErrorNumber::FileAccess);
+    }
+    return codec.decode(bytes);
+}
+
+namespace {
+WriteResult classify(const QString& name) {
+    // An existing target that cannot be opened (read-only, a folder), or a new file in a folder
+    // that cannot be written, is the access error; a missing folder is another failure.
+    const QFileInfo info(name);
+    if (info.exists()) {
+        return WriteResult::AccessError;
+    }
+    return QFileInfo(info.absolutePath()).isDir() ? WriteResult::AccessError
+                                                  : WriteResult::OtherError;
+}
+} // namespace
+
+WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QString& text) {
+    const QString name = pathBeforeNul(path);
+    QFile f(name);
+    if (name.isEmpty() || !f.open(QIODevice::ReadWrite)) {
+        return name.isEmpty() ? WriteResult::OtherError : classify(name);
+    }
+    const QByteArray bytes = codec.encode(text);
+    if (f.write(bytes) != bytes.size()) {
+        return WriteResult::OtherError;
+    }
+    return WriteResult::Ok;
+}
+
+WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text) {
+    const QString name = pathBeforeNul(path);
+    if (name.isEmpty()) {
+        return WriteResult::OtherError;
+    }
+    const QFileInfo info(name);
+    if (info.exists() && (info.isDir() || !info.isWritable())) {
+        return WriteResult::AccessError;
+    }
+    QSaveFile f(name);
+    // Writing beside the file needs a writable folder; where only the file itself can be
+    // written, write it in place.
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly)) {
+        return classify(name);
+    }
+    const QByteArray bytes = codec.encode(text);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return WriteResult::OtherError;
+    }
+    return f.commit() ? WriteResult::Ok : WriteResult::OtherError;
+}
+
+} // namespace trelvane::FileServices

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ansicodec.h"
+
+#include <QString>
+
+namespace trelvane {
+
+// Whole-file reading and writing in the ANSI code page. A path may carry trailing NULs (a
+// dialog's fixed buffer): the name ends at the first NUL.
+namespace FileServices {
+
+// Reads the whole file; throws RuntimeError 53 when it does not exist, and another number for
+// any other failure (a folder, no permission).
+QString readWholeFile(const AnsiCodec& codec, const QString& path);
+
+enum class WriteResult { Ok, AccessError, OtherError };
+
+// Writes `text` from the file's first byte without shortening a longer file, creating a missing
+// one. A file that cannot be opened for writing is left as it was.
+WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QString& text);
+
+// Replaces the file's content with `text` so that the old file stays whole until the new one is
+// complete (written beside it, then renamed over it). Same results as writeFromStart; a
+// read-only target is an access error and stays unchanged.
+WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text);
+
+// The path up to its first NUL.
+QString pathBeforeNul(const QString& path);
+
+} // namespace FileServices
+} // namespace trelvane

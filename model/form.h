@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/control.h"
+#include "model/menuitem.h"
+
+#include <QString>
+#include <vector>
+
+namespace trelvane {
+
+class WindowSystem;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void formChanged(Form& form, Property property) = 0;
+};
+
+// A window of the program. It owns its controls and menu items as members of the derived
+// class; they register themselves here in declaration order. Geometry is in twips; Width and
+// Height are the client area's size.
+class Form {
+public:
+    Form(WindowSystem& windows, QString name);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return m_name; }
+    WindowSystem& windowSystem() const { return m_windows; }
+
+    const std::vector<Control*>& controls() const { return m_controls; }
+    const std::vector<MenuItem*>& menus() const { return m_menus; }
+    Control* control(const QString& name) const;
+    MenuItem* menuItem(const QString& name) const;
+    const std::vector<MenuItem*>& allMenuItems() const { return m_allMenuItems; }
+
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& v);
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void setLeft(int v);
+    void setTop(int v);
+    // While the window is minimised or maximised these raise 384 and change nothing.
+    void setWidth(int v);
+    void setHeight(int v);
+    WindowState windowState() const { return m_windowState; }
+    void setWindowState(WindowState s);
+    bool visible() const { return m_visible; }
+    void setVisible(bool v);
+    void show() { setVisible(true); }
+    Color backColor() const { return m_backColor; }
+    void setBackColor(Color c) { m_backColor = c; }
+    // A form the user can only size by the program (fixed dialog border).
+    bool fixedSize() const { return m_fixedSize; }
+    void setFixedSize(bool v) { m_fixedSize = v; }
+
+    // The close box, or a close asked for by code: QueryUnload may cancel, then Unload runs and
+    // the form is closed. Returns true when the form closed.
+    bool close();
+    bool isClosed() const { return m_closed; }
+
+    // The form lost the activation to another window of the program.
+    void userDeactivate() { Deactivate(); }
+
+    void setObserver(FormObserver* o) { m_observer = o; }
+
+    // Called once right after construction, before the window is shown.
+    void load() { Load(); }
+
+    // Registration, used by the constructors of controls and menu items.
+    void registerControl(Control& c) { m_controls.push_back(&c); }
+    void registerMenuItem(MenuItem& m);
+
+    // Set by the holder of a form that destroys it when closed.
+    void setClosedCallback(std::function<void()> f) { m_closedCallback = std::move(f); }
+
+protected:
+    virtual void Load() {}
+    virtual void QueryUnload(bool& cancel) { (void)cancel; }
+    virtual void Unload() {}
+    virtual void Deactivate() {}
+
+private:
+    void notify(Property p) {
+        if (m_observer) {
+            m_observer->formChanged(*this, p);
+        }
+    }
+    WindowSystem& m_windows;
+    QString m_name;
+    QString m_caption;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    WindowState m_windowState = WindowState::Normal;
+    bool m_visible = false;
+    bool m_closed = false;
+    bool m_fixedSize = true;
+    Color m_backColor = SystemColor::ButtonFace;
+    std::vector<Control*> m_controls;
+    std::vector<MenuItem*> m_menus;
+    std::vector<MenuItem*> m_allMenuItems;
+    FormObserver* m_observer = nullptr;
+    std::function<void()> m_closedCallback;
+};
+
+} // namespace trelvane

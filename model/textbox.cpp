@@ -1,0 +1,269 @@
+#include "model/textbox.h"
+
+#include "model/form.h"
+#include "model/runtimeerror.h"
+#include "model/windowsystem.h"
+
+#include <algorithm>
+
+namespace trelvane {
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+}
+
+TextBox::TextBox(Form& form, Control* container, QString name, bool multiLine)
+    : Control(form, container, ControlKind::TextBox, std::move(name)), m_multiLine(multiLine) {
+    setBackColor(SystemColor::Window);
+}
+
+int TextBox::room(int replacing) const {
+    if (m_maxLength == 0) {
+        return std::numeric_limits<int>::max();
+    }
+    return m_maxLength - (static_cast<int>(m_text.size()) - replacing);
+}
+
+void TextBox::replaceRange(int position, int removed, const QString& inserted, bool recordUndo,
+                           bool typing) {
+    if (recordUndo) {
+        const bool extend = typing && m_lastWasTyping && m_hasUndo && removed == 0 &&
+                            position == m_undo.position + m_undo.inserted.size();
+        if (extend) {
+            m_undo.inserted += inserted;
+        } else {
+            m_undo = UndoStep{position, m_text.mid(position, removed), inserted};
+        }
+        m_hasUndo = true;
+        m_lastWasTyping = typing;
+    }
+    m_text.replace(position, removed, inserted);
+    m_selStart = position + static_cast<int>(inserted.size());
+    m_selLength = 0;
+    if (ControlObserver* o = observer()) {
+        o->textReplaced(*this, position, removed, static_cast<int>(inserted.size()));
+        o->selectionChanged(*this, true);
+    }
+    if (onChange) {
+        onChange();
+    }
+}
+
+void TextBox::setText(const QString& text) {
+    QString cut = m_maxLength > 0 ? text.left(m_maxLength) : text;
+    m_hasUndo = false;
+    m_lastWasTyping = false;
+    if (cut == m_text) {
+        return;
+    }
+    m_undo = UndoStep{};
+    const int oldSize = static_cast<int>(m_text.size());
+    m_text = std::move(cut);
+    m_selStart = 0;
+    m_selLength = 0;
+    if (ControlObserver* o = observer()) {
+        o->textReplaced(*this, 0, oldSize, static_cast<int>(m_text.size()));
+        o->selectionChanged(*this, true);
+    }
+    if (onChange) {
+        onChange();
+    }
+}
+
+void TextBox::setSelStart(int v) {
+    if (v < 0) {
+        throw RuntimeError(ErrorNumber::InvalidPropertyValue);
+    }
+    m_selStart = std::min(v, static_cast<int>(m_text.size()));
+    m_selLength = 0;
+    m_lastWasTyping = false;
+    if (ControlObserver* o = observer()) {
+        o->selectionChanged(*this, true);
+    }
+}
+
+void TextBox::setSelLength(int v) {
+    if (v < 0) {
+        throw RuntimeError(ErrorNumber::InvalidPropertyValue);
+    }
+    m_selLength = std::min(v, static_cast<int>(m_text.size()) - m_selStart);
+    m_lastWasTyping = false;
+    if (ControlObserver* o = observer()) {
+        o->selectionChanged(*this, false);
+    }
+}
+
+void TextBox::setSelText(const QString& text) {
+    const int fit = std::max(0, room(m_selLength));
+    const QString cut = text.left(fit);
+    if (cut.isEmpty() && m_selLength == 0) {
+        return;
+    }
+    replaceRange(m_selStart, m_selLength, cut, true, false);
+}
+
+void TextBox::setMaxLength(long long v) {
+    if (v < 0 || v > 65535) {
+        throw RuntimeError(ErrorNumber::InvalidPropertyValue);
+    }
+    if (m_maxLength == static_cast<int>(v)) {
+        return;
+    }
+    m_maxLength = static_cast<int>(v);
+    notify(Property::MaxLength);
+}
+
+void TextBox::setLocked(bool v) {
+    if (m_locked == v) {
+        return;
+    }
+    m_locked = v;
+    notify(Property::Locked);
+}
+
+void TextBox::undo() {
+    if (!m_hasUndo) {
+        return;
+    }
+    UndoStep step = m_undo;
+    m_undo = UndoStep{step.position, step.inserted, step.removed};
+    m_lastWasTyping = false;
+    replaceRange(step.position, static_cast<int>(step.inserted.size()), step.removed, false,
+                 false);
+}
+
+void TextBox::insertTyped(const QString& chars) {
+    if (m_locked || room(m_selLength) < chars.size()) {
+        return;
+    }
+    replaceRange(m_selStart, m_selLength, chars, true, true);
+}
+
+void TextBox::deleteSelectionOr(int position, int length) {
+    if (m_locked) {
+        return;
+    }
+    if (m_selLength > 0) {
+        replaceRange(m_selStart, m_selLength, QString(), true, false);
+    } else if (length > 0) {
+        replaceRange(position, length, QString(), true, false);
+    }
+}
+
+void TextBox::applyKey(int code) {
+    const int size = static_cast<int>(m_text.size());
+    switch (code) {
+    case 0:
+        return;
+    case KeyCode::Backspace: {
+        int length = m_selStart > 0 ? 1 : 0;
+        if (m_selStart >= 2 && m_text.at(m_selStart - 1) == u'\n' &&
+            m_text.at(m_selStart - 2) == u'\r') {
+            length = 2;
+        }
+        deleteSelectionOr(m_selStart - length, length);
+        return;
+    }
+    case KeyCode::Enter:
+        if (m_multiLine) {
+            insertTyped(kLineBreak);
+        }
+        return;
+    case KeyCode::CtrlZ:
+        if (!m_locked) {
+            undo();
+        }
+        return;
+    case KeyCode::CtrlC:
+        if (m_selLength > 0) {
+            form().windowSystem().setClipboardText(selText());
+        }
+        return;
+    case KeyCode::CtrlX:
+        if (m_selLength > 0 && !m_locked) {
+            form().windowSystem().setClipboardText(selText());
+            replaceRange(m_selStart, m_selLength, QString(), true, false);
+        }
+        return;
+    case KeyCode::CtrlV:
+        if (!m_locked) {
+            QString clip = form().windowSystem().clipboardText();
+            if (!m_multiLine) {
+                const auto end = clip.indexOf(u'\r');
+                clip = clip.left(end < 0 ? clip.indexOf(u'\n') : end);
+            }
+            clip = clip.left(std::max(0, room(m_selLength)));
+            if (!clip.isEmpty()) {
+                replaceRange(m_selStart, m_selLength, clip, true, false);
+            }
+        }
+        return;
+    case KeyCode::Tab:
+        if (m_multiLine) {
+            insertTyped(QString(QChar(u'\t')));
+        }
+        return;
+    default:
+        break;
+    }
+    (void)size;
+    if (code < 32 || code > 0xFFFF) {
+        return;
+    }
+    insertTyped(QString(QChar(static_cast<char16_t>(code))));
+}
+
+void TextBox::userKeyPress(int code) {
+    if (!enabled()) {
+        return;
+    }
+    if (onKeyPress) {
+        onKeyPress(code);
+    }
+    applyKey(code);
+}
+
+void TextBox::userDelete() {
+    if (!enabled()) {
+        return;
+    }
+    int length = m_selStart < m_text.size() ? 1 : 0;
+    if (m_selStart + 1 < m_text.size() && m_text.at(m_selStart) == u'\r' &&
+        m_text.at(m_selStart + 1) == u'\n') {
+        length = 2;
+    }
+    deleteSelectionOr(m_selStart, length);
+}
+
+void TextBox::userKeyUp(int keyCode, int shift) {
+    if (enabled() && onKeyUp) {
+        onKeyUp(keyCode, shift);
+    }
+}
+
+void TextBox::userSelect(int start, int length) {
+    const int size = static_cast<int>(m_text.size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (start == m_selStart && length == m_selLength) {
+        return;
+    }
+    m_selStart = start;
+    m_selLength = length;
+    m_lastWasTyping = false;
+}
+
+void TextBox::userMouseDown(int button, int shift, int x, int y) {
+    if (enabled() && onMouseDown) {
+        onMouseDown(button, shift, x, y);
+    }
+}
+
+void TextBox::userLostFocus() {
+    m_lastWasTyping = false;
+    if (onLostFocus) {
+        onLostFocus();
+    }
+}
+
+} // namespace trelvane

@@ -1,0 +1,85 @@
+#include "platform/systemnames.h"
+
+#include <QFile>
+#include <QLocale>
+#include <map>
+
+namespace trelvane {
+
+QString abbreviatedLanguageName(const QLocale& locale) {
+    if (locale.language() == QLocale::C) {
+        return QString();
+    }
+    // Territory-specific names; a language not listed takes its two-letter code and the
+    // letter of its main territory.
+    static const std::map<QString, const char*> specific = {
+        {QStringLiteral("it_IT"), "ITA"}, {QStringLiteral("it_CH"), "ITS"},
+        {QStringLiteral("fr_FR"), "FRA"}, {QStringLiteral("fr_BE"), "FRB"},
+        {QStringLiteral("fr_CA"), "FRC"}, {QStringLiteral("fr_LU"), "FRL"},
+        {QStringLiteral("fr_MC"), "FRM"}, {QStringLiteral("fr_CH"), "FRS"},
+        {QStringLiteral("es_ES"), "ESN"}, {QStringLiteral("es_AR"), "ESS"},
+        {QStringLiteral("es_BO"), "ESB"}, {QStringLiteral("es_CL"), "ESL"},
+        {QStringLiteral("es_CO"), "ESO"}, {QStringLiteral("es_CR"), "ESC"},
+        {QStringLiteral("es_DO"), "ESD"}, {QStringLiteral("es_EC"), "ESF"},
+        {QStringLiteral("es_SV"), "ESE"}, {QStringLiteral("es_GT"), "ESG"},
+        {QStringLiteral("es_HN"), "ESH"}, {QStringLiteral("es_MX"), "ESM"},
+        {QStringLiteral("es_NI"), "ESI"}, {QStringLiteral("es_PA"), "ESA"},
+        {QStringLiteral("es_PY"), "ESZ"}, {QStringLiteral("es_PE"), "ESR"},
+        {QStringLiteral("es_PR"), "ESU"}, {QStringLiteral("es_UY"), "ESY"},
+        {QStringLiteral("es_VE"), "ESV"}, {QStringLiteral("en_US"), "ENU"},
+        {QStringLiteral("en_GB"), "ENG"}, {QStringLiteral("en_AU"), "ENA"},
+        {QStringLiteral("en_CA"), "ENC"}, {QStringLiteral("en_NZ"), "ENZ"},
+        {QStringLiteral("en_IE"), "ENI"}, {QStringLiteral("en_ZA"), "ENS"},
+        {QStringLiteral("de_DE"), "DEU"}, {QStringLiteral("de_CH"), "DES"},
+        {QStringLiteral("de_AT"), "DEA"}, {QStringLiteral("pt_BR"), "PTB"},
+        {QStringLiteral("pt_PT"), "PTG"}, {QStringLiteral("nl_NL"), "NLD"},
+        {QStringLiteral("nl_BE"), "NLB"}, {QStringLiteral("ja_JP"), "JPN"},
+        {QStringLiteral("zh_CN"), "CHS"}, {QStringLiteral("zh_TW"), "CHT"},
+        {QStringLiteral("ko_KR"), "KOR"}, {QStringLiteral("ru_RU"), "RUS"},
+        {QStringLiteral("pl_PL"), "PLK"}, {QStringLiteral("cs_CZ"), "CSY"},
+        {QStringLiteral("sv_SE"), "SVE"}, {QStringLiteral("el_GR"), "ELL"},
+        {QStringLiteral("tr_TR"), "TRK"}, {QStringLiteral("hu_HU"), "HUN"},
+    };
+    const QString name = locale.name(); // "it_IT"
+    const auto it = specific.find(name);
+    if (it != specific.end()) {
+        return QLatin1String(it->second);
+    }
+    const QString language = name.section(u'_', 0, 0).toUpper();
+    const QString territory = name.section(u'_', 1, 1).toUpper();
+    if (language.size() != 2) {
+        return language.left(3);
+    }
+    return language + (territory.isEmpty() ? language.right(1) : territory.left(1));
+}
+
+bool readOsReleaseName(const QString& osReleasePath, QString& name) {
+    QFile f(osReleasePath);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QString pretty;
+    QString plain;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        const auto eq = line.indexOf(u'=');
+        if (eq < 0) {
+            continue;
+        }
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+            value.back() == value.front()) {
+            value = value.mid(1, value.size() - 2);
+        }
+        const QString key = line.left(eq);
+        if (key == QLatin1String("PRETTY_NAME")) {
+            pretty = value;
+        } else if (key == QLatin1String("NAME")) {
+            plain = value;
+        }
+    }
+    name = pretty.isEmpty() ? plain : pretty;
+    return !name.isEmpty();
+}
+
+} // namespace trelvane

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "model/form.h"
+#include "model/formslot.h"
+#include "model/menuitem.h"
+#include "model/simplecontrols.h"
+#include "model/textbox.h"
+#include "platform/platform.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace trelvane {
+
+// The main window: the two panes, their counter rows, the notes row, the status bar, the DTE
+// column and the menu bar, and the program's working state as public members. Each subsystem
+// defines its handlers of Form1 in its own folder.
+class Form1 final : public Form {
+public:
+    explicit Form1(Platform& platform);
+    ~Form1() override;
+
+    Platform& platform() const { return m_platform; }
+
+    // The release shown in the caption.
+    static constexpr int VersionMajor = 1;
+    static constexpr int VersionMinor = 1;
+    static constexpr int VersionRevision = 1;
+
+    // ---- working state ----
+    QString tblfilecontent;
+    QString onlythischars;
+    bool returnok = false;
+    QString listadte;
+    qint16 quantedte = 0;
+    qint16 dteusatetxt1 = 0;
+    qint16 dteusatetxt2 = 0;
+    qint32 boxtesto1selstart = 0;
+    qint32 boxtesto2selstart = 0;
+    qint32 boxtesto1sellength = 0;
+    qint32 boxtesto2sellength = 0;
+    qint32 trovatotxt1posiz = 0;
+    qint32 trovatotxt2posiz = 0;
+    QString testocercato;
+    bool casesearch = false;
+    QString nomefile1;
+    QString nomefile2;
+    // "True" or "False": the pane changed since start-up.
+    QString nonsalvato1;
+    QString nonsalvato2;
+    qint16 popupcalled = 0;
+    qint16 ultimomodificato = 0;
+    QString linguaselez;
+    QString winver;
+
+    // ---- controls, in design order ----
+    Frame Frame1;
+    Label Label1;
+    TextBox boxtesto1;
+    Label Label2;
+    TextBox num1;
+    CommandButton Command1;
+    Label Label11;
+    TextBox rem1;
+    Label Label3;
+    TextBox max1;
+    Frame Frame2;
+    CheckBox Check3;
+    Label Label13;
+    CheckBox Check1;
+    Label Label15;
+    Label Label10;
+    TextBox boxtesto2;
+    Label Label7;
+    TextBox num2;
+    CommandButton Command2;
+    Label Label12;
+    TextBox rem2;
+    Label Label6;
+    TextBox max2;
+    Frame Frame3;
+    CheckBox Check2;
+    Label Label9;
+    Frame Frame4;
+    Label Label4;
+    TextBox Text2;
+    Label Label5;
+    TextBox Text3;
+    TextBox Text1;
+    TextBox Text4;
+    TextBox Text5;
+    TextBox Text6;
+    Timer Timer1;
+    Label Label8;
+    ListBox dtelist;
+    Label Label14;
+    CommandButton dteok1;
+    CommandButton dteok2;
+
+    // ---- menu tree, in menu order ----
+    MenuItem filemenu;
+    MenuItem filemenu1;
+    MenuItem filemenu2;
+    MenuItem filemenu3;
+    MenuItem filerecenti;
+    MenuItem filerecenti1;
+    MenuItem filerecenti11, filerecenti12, filerecenti13, filerecenti14, filerecenti15,
+        filerecenti16, filerecenti17;
+    MenuItem filerecenti2;
+    MenuItem filerecenti21, filerecenti22, filerecenti23, filerecenti24, filerecenti25,
+        filerecenti26, filerecenti27;
+    MenuItem filerecenti3;
+    MenuItem filerecenti31, filerecenti32, filerecenti33, filerecenti34, filerecenti35,
+        filerecenti36, filerecenti37;
+    MenuItem filerecenti4;
+    MenuItem filerecenti5;
+    MenuItem mnSep1;
+    MenuItem filemenu4;
+    MenuItem filemenu5;
+    MenuItem mnSep2;
+    MenuItem filesstate;
+    MenuItem filelstate;
+    MenuItem fileopzstate;
+    MenuItem fileopzstate1;
+    MenuItem fileopzstate11, fileopzstate12, fileopzstate13, fileopzstate14, fileopzstate15;
+    MenuItem fileopzstate2;
+    MenuItem fileopzstate3;
+    MenuItem mnSep3;
+    MenuItem filemenu7;
+    MenuItem editmnu;
+    MenuItem edit2;
+    MenuItem edit3;
+    MenuItem mnSep4;
+    MenuItem edit4;
+    MenuItem edit5;
+    MenuItem opz;
+    MenuItem opz1;
+    MenuItem opz11, opz12, opz13, opz14, opz15, opz16, opz17, opz18;
+    MenuItem opz2;
+    MenuItem opz21, opz22, opz23, opz24;
+    MenuItem opz3;
+    MenuItem opz31;
+    MenuItem opz32;
+    MenuItem mnSep5;
+    MenuItem opz33;
+    MenuItem mnSep6;
+    MenuItem opz34;
+    MenuItem opz4;
+    MenuItem opz41;
+    MenuItem opz411;
+    MenuItem opz412;
+    MenuItem opz42;
+    MenuItem opz43;
+    MenuItem opz5;
+    MenuItem opz51;
+    MenuItem opz52;
+    MenuItem mnSep7;
+    MenuItem opz6;
+    MenuItem opz7;
+    MenuItem help;
+    MenuItem help1;
+    MenuItem mnSep8;
+    MenuItem help2;
+
+    // ---- interface texts and settings ----
+    // The interface text of `key` in the language in force (default "0", written back).
+    QString InterfaceText(const QString& key);
+    // The same in a named section.
+    QString InterfaceText(const QString& section, const QString& key);
+    QString langFilePath() const;
+    QString getSetting(const QString& section, const QString& key) const;
+    void saveSetting(const QString& section, const QString& key, const QString& value);
+    int msgBox(const QString& text, int style, const QString& title = QString());
+
+    // ---- whole-file services and error boxes ----
+    QString LeggiFile(const QString& File);
+    // Throws RuntimeError: 53 for a missing file, another number for any other failure.
+    QString LeggiFileRecente(const QString& File);
+    void ScriviFile(QString& File, const QString& Cosasalvo);
+    void ShowFileNotFoundError(const QString& path);
+    void ShowInvalidValueError();
+    void ShowWriteError();
+    void ShowStateFormatError();
+
+    // ---- start-up and exit ----
+    void filemenu7_Click();
+
+    // ---- operations that later subsystems fill in, called by start-up ----
+    void ChooseLanguageFromLocale();
+    void DetectWindowsVersion();
+    void CaptureBaseLayout();
+    void ApplySavedSizePreset(const QString& preset);
+    void ChooseSizePresetForScreen(qint16 width, qint16 height);
+    void ApplyInterfaceTexts(const QString& language);
+    void caricarecent();
+
+protected:
+    void Load() override;
+    void QueryUnload(bool& cancel) override;
+    void Unload() override;
+
+private:
+    void Form1_Load() { Load(); }
+    void applyStartupOptions();
+    void applySlotSettings();
+    void connectHandlers();
+    // Closes the other windows that exist, in the closing order; creates none.
+    void closeOtherWindows();
+
+    Platform& m_platform;
+};
+
+} // namespace trelvane
