@@ -1,1 +1,260 @@
+#include "model/form.h"
+#include "model/runtimeerror.h"
+#include "model/textbox.h"
+#include "testplatform.h"
+
 #include <gtest/gtest.h>
+
+using namespace trelvane;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+struct BoxFixture : ::testing::Test {
+    TestPlatform platform;
+    Form form{platform, QStringLiteral("F")};
+    TextBox box{form, nullptr, QStringLiteral("box"), true};
+    int changes = 0;
+    void SetUp() override {
+        box.onChange = [this] { ++changes; };
+    }
+    void type(const QString& s) {
+        for (QChar c : s) {
+            box.userKeyPress(c.unicode());
+        }
+    }
+};
+
+using TextAssignment = BoxFixture;
+
+TEST_F(TextAssignment, RaisesChangeOnlyWhenTheTextDiffers) {
+    box.setText(QStringLiteral("abc"));
+    EXPECT_EQ(changes, 1);
+    box.setText(QStringLiteral("abc"));
+    EXPECT_EQ(changes, 1) << "the same text raises nothing";
+    box.setText(QString());
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(TextAssignment, ChangeRunsBeforeTheAssignmentReturnsAndMayNest) {
+    QStringList seen;
+    box.onChange = [&] {
+        seen << box.text();
+        if (box.text() == QStringLiteral("first")) {
+            box.setText(QStringLiteral("second"));
+        }
+    };
+    box.setText(QStringLiteral("first"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(box.text(), QStringLiteral("second"));
+}
+
+TEST_F(TextAssignment, CutToMaxLengthAndCaretAtStart) {
+    box.setMaxLength(3);
+    box.setText(QStringLiteral("abcdef"));
+    EXPECT_EQ(box.text(), QStringLiteral("abc"));
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_FALSE(box.canUndo());
+}
+
+TEST_F(TextAssignment, SameTextAfterCutRaisesNothing) {
+    box.setText(QStringLiteral("abc"));
+    box.setMaxLength(3);
+    changes = 0;
+    box.setText(QStringLiteral("abcdef"));
+    EXPECT_EQ(changes, 0);
+}
+
+using MaxLength = BoxFixture;
+
+TEST_F(MaxLength, AcceptsZeroTo65535AndRefusesOthersWith380) {
+    struct Case {
+        long long value;
+        bool accepted;
+    };
+    const Case cases[] = {{0, true},     {1, true},      {65535, true},
+                          {65536, false}, {-1, false},   {100000, false}};
+    for (const Case& c : cases) {
+        box.setMaxLength(7);
+        if (c.accepted) {
+            box.setMaxLength(c.value);
+            EXPECT_EQ(box.maxLength(), c.value);
+        } else {
+            try {
+                box.setMaxLength(c.value);
+                ADD_FAILURE() << "accepted " << c.value;
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), 380);
+            }
+            EXPECT_EQ(box.maxLength(), 7) << "unchanged after refusing " << c.value;
+        }
+    }
+}
+
+TEST_F(MaxLength, LoweringKeepsTheTextAndStopsTyping) {
+    box.setText(QStringLiteral("abcdef"));
+    box.setMaxLength(3);
+    EXPECT_EQ(box.text(), QStringLiteral("abcdef"));
+    box.setSelStart(6);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("abcdef"));
+    box.userKeyPress(KeyCode::Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("abcde")) << "deleting still works";
+}
+
+TEST_F(MaxLength, TypingStopsAtTheLimit) {
+    box.setMaxLength(4);
+    type(QStringLiteral("abcdef"));
+    EXPECT_EQ(box.text(), QStringLiteral("abcd"));
+}
+
+TEST_F(MaxLength, SelTextTakesOnlyTheLeadingCharactersThatFit) {
+    box.setText(QStringLiteral("ab"));
+    box.setMaxLength(5);
+    box.setSelStart(1);
+    box.setSelText(QStringLiteral("WXYZ"));
+    EXPECT_EQ(box.text(), QStringLiteral("aWXYb"));
+    EXPECT_EQ(box.selStart(), 4) << "caret after the inserted text";
+}
+
+TEST_F(MaxLength, EnterOnlyWhenBothCharactersFit) {
+    struct Case {
+        int maxLength;
+        QString expected;
+    };
+    const Case cases[] = {{0, QStringLiteral("ab") + CRLF},
+                          {4, QStringLiteral("ab") + CRLF},
+                          {3, QStringLiteral("ab")}};
+    for (const Case& c : cases) {
+        box.setMaxLength(0);
+        box.setText(QStringLiteral("ab"));
+        box.setMaxLength(c.maxLength);
+        box.setSelStart(2);
+        box.userKeyPress(KeyCode::Enter);
+        EXPECT_EQ(box.text(), c.expected) << "MaxLength " << c.maxLength;
+    }
+}
+
+TEST_F(MaxLength, PasteIsCutToTheRoomLeft) {
+    platform.clipboard = QStringLiteral("12345");
+    box.setText(QStringLiteral("ab"));
+    box.setMaxLength(4);
+    box.setSelStart(2);
+    box.userKeyPress(KeyCode::CtrlV);
+    EXPECT_EQ(box.text(), QStringLiteral("ab12"));
+}
+
+using Selection = BoxFixture;
+
+TEST_F(Selection, SelStartClampsAndClearsTheSelection) {
+    box.setText(QStringLiteral("hello"));
+    box.setSelStart(1);
+    box.setSelLength(3);
+    EXPECT_EQ(box.selText(), QStringLiteral("ell"));
+    box.setSelStart(99);
+    EXPECT_EQ(box.selStart(), 5);
+    EXPECT_EQ(box.selLength(), 0);
+    box.setSelStart(3);
+    box.setSelLength(99);
+    EXPECT_EQ(box.selLength(), 2) << "at most up to the end";
+}
+
+TEST_F(Selection, SelTextReplacesTheSelectionAndRaisesChange) {
+    box.setText(QStringLiteral("hello"));
+    changes = 0;
+    box.setSelStart(1);
+    box.setSelLength(3);
+    box.setSelText(QStringLiteral("ipp"));
+    EXPECT_EQ(box.text(), QStringLiteral("hippo"));
+    EXPECT_EQ(box.selStart(), 4);
+    EXPECT_EQ(changes, 1);
+    box.setSelText(QString());
+    EXPECT_EQ(changes, 1) << "inserting nothing with nothing selected changes nothing";
+}
+
+using Undo = BoxFixture;
+
+TEST_F(Undo, NothingToUndoAfterCodeAssignment) {
+    type(QStringLiteral("ab"));
+    EXPECT_TRUE(box.canUndo());
+    box.setText(QStringLiteral("new"));
+    EXPECT_FALSE(box.canUndo());
+}
+
+TEST_F(Undo, UndoThenSecondUndoRedoes) {
+    box.setText(QStringLiteral("start "));
+    box.setSelStart(6);
+    type(QStringLiteral("typed"));
+    EXPECT_EQ(box.text(), QStringLiteral("start typed"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("start ")) << "a run of typing is one change";
+    EXPECT_TRUE(box.canUndo());
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("start typed"));
+}
+
+TEST_F(Undo, UndoesACutAndCtrlZTypesUndo) {
+    box.setText(QStringLiteral("abcdef"));
+    box.setSelStart(2);
+    box.setSelLength(2);
+    box.userKeyPress(KeyCode::CtrlX);
+    EXPECT_EQ(box.text(), QStringLiteral("abef"));
+    EXPECT_EQ(platform.clipboard, QStringLiteral("cd"));
+    box.userKeyPress(KeyCode::CtrlZ);
+    EXPECT_EQ(box.text(), QStringLiteral("abcdef"));
+}
+
+TEST_F(Undo, SelTextCanBeUndone) {
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(1);
+    box.setSelText(QStringLiteral("X"));
+    ASSERT_TRUE(box.canUndo());
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("ab"));
+}
+
+using Keys = BoxFixture;
+
+TEST_F(Keys, KeyPressRunsFirstAndCanDiscardOrChangeTheKey) {
+    box.onKeyPress = [](int& k) {
+        if (k == u'x') {
+            k = 0;
+        } else if (k == u'a') {
+            k = u'A';
+        }
+    };
+    type(QStringLiteral("axb"));
+    EXPECT_EQ(box.text(), QStringLiteral("Ab"));
+}
+
+TEST_F(Keys, BackspaceAndDeleteTakeALineBreakWhole) {
+    box.setText(QStringLiteral("ab") + CRLF + QStringLiteral("cd"));
+    box.setSelStart(4);
+    box.userKeyPress(KeyCode::Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("abcd"));
+    box.setText(QStringLiteral("ab") + CRLF + QStringLiteral("cd"));
+    box.setSelStart(2);
+    box.userDelete();
+    EXPECT_EQ(box.text(), QStringLiteral("abcd"));
+}
+
+TEST_F(Keys, LockedBoxTakesNoEditsButCopies) {
+    box.setText(QStringLiteral("abc"));
+    box.setLocked(true);
+    box.setSelStart(0);
+    box.setSelLength(2);
+    box.userKeyPress(KeyCode::CtrlC);
+    type(QStringLiteral("z"));
+    box.userKeyPress(KeyCode::Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("abc"));
+    EXPECT_EQ(platform.clipboard, QStringLiteral("ab"));
+}
+
+TEST_F(Keys, DisabledBoxTakesNoTyping) {
+    box.setEnabled(false);
+    type(QStringLiteral("abc"));
+    EXPECT_TRUE(box.text().isEmpty());
+}
+
+} // namespace
