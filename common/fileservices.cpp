@@ -40,6 +40,14 @@ QString readWholeFile(const AnsiCodec& codec, const QString& path) {
 }
 
 namespace {
+// A file with no write permission for anyone is read-only, as the read-only attribute makes it
+// on Windows: refused even where the user's rights would let the write through (root). The
+// owner, group and other bits are read, not the effective user's rights.
+bool isReadOnlyFile(const QFileInfo& info) {
+    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && info.isFile() && !(info.permissions() & anyWrite);
+}
+
 WriteResult classify(const QString& name) {
     // An existing target that cannot be opened (read-only, a folder), or a new file in a folder
     // that cannot be written, is the access error; a missing folder is another failure.
@@ -54,9 +62,15 @@ WriteResult classify(const QString& name) {
 
 WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QString& text) {
     const QString name = pathBeforeNul(path);
+    if (name.isEmpty()) {
+        return WriteResult::OtherError;
+    }
+    if (isReadOnlyFile(QFileInfo(name))) {
+        return WriteResult::AccessError;
+    }
     QFile f(name);
-    if (name.isEmpty() || !f.open(QIODevice::ReadWrite)) {
-        return name.isEmpty() ? WriteResult::OtherError : classify(name);
+    if (!f.open(QIODevice::ReadWrite)) {
+        return classify(name);
     }
     const QByteArray bytes = codec.encode(text);
     if (f.write(bytes) != bytes.size()) {
@@ -71,7 +85,7 @@ WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QStr
         return WriteResult::OtherError;
     }
     const QFileInfo info(name);
-    if (info.exists() && (info.isDir() || !info.isWritable())) {
+    if (info.isDir() || isReadOnlyFile(info) || (info.exists() && !info.isWritable())) {
         return WriteResult::AccessError;
     }
     QSaveFile f(name);

@@ -6,7 +6,9 @@ namespace trelvane {
 // calls them at their places and they change nothing.
 void Form1::DetectWindowsVersion() {}
 void Form1::CaptureBaseLayout() {}
-void Form1::ApplySavedSizePreset(const QString& preset) { (void)preset; }
+void Form1::ApplySavedSizePreset(const QString& preset) {
+    (void)preset;
+}
 void Form1::ChooseSizePresetForScreen(qint16 width, qint16 height) {
     (void)width;
     (void)height;

@@ -10,13 +10,13 @@ Control::Control(Form& form, Control* container, ControlKind kind, QString name)
     form.registerControl(*this);
 }
 
-#define TRELVANE_SETTER(Name, member, prop)                                                      \
-    void Control::Name(decltype(member) v) {                                                     \
-        if (member == v) {                                                                       \
-            return;                                                                              \
-        }                                                                                        \
-        member = v;                                                                              \
-        notify(prop);                                                                            \
+#define TRELVANE_SETTER(Name, member, prop)                                                        \
+    void Control::Name(decltype(member) v) {                                                       \
+        if (member == v) {                                                                         \
+            return;                                                                                \
+        }                                                                                          \
+        member = v;                                                                                \
+        notify(prop);                                                                              \
     }
 
 TRELVANE_SETTER(setLeft, m_left, Property::Geometry)

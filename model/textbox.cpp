@@ -128,8 +128,7 @@ void TextBox::undo() {
     UndoStep step = m_undo;
     m_undo = UndoStep{step.position, step.inserted, step.removed};
     m_lastWasTyping = false;
-    replaceRange(step.position, static_cast<int>(step.inserted.size()), step.removed, false,
-                 false);
+    replaceRange(step.position, static_cast<int>(step.inserted.size()), step.removed, false, false);
 }
 
 void TextBox::insertTyped(const QString& chars) {

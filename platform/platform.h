@@ -25,7 +25,9 @@ constexpr int AnswerNo = 7;
 
 // The application title: message boxes without a title of their own carry it, and the
 // settings store keeps the program's values under it.
-inline QString applicationTitle() { return QStringLiteral("Trelvane"); }
+inline QString applicationTitle() {
+    return QStringLiteral("Trelvane");
+}
 
 class MessageBoxService {
 public:

@@ -35,8 +35,8 @@ QString FileSettingsStore::getSetting(const QString& app, const QString& section
     return settings->value(settingsKey(section, key)).toString();
 }
 
-void FileSettingsStore::saveSetting(const QString& app, const QString& section,
-                                    const QString& key, const QString& value) {
+void FileSettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,
+                                    const QString& value) {
     auto settings = openSettings(m_filePath, app);
     settings->setValue(settingsKey(section, key), value);
     settings->sync();

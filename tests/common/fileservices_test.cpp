@@ -2,7 +2,9 @@
 #include "common/inivalue.h"
 #include "model/runtimeerror.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,9 +51,9 @@ TEST_F(IniValue, EmptyDefaultWritesNothingAndNoFileIsCreatedForIt) {
     EXPECT_EQ(ReadIniValue(codec, QStringLiteral("S"), QStringLiteral("K"), QString(), ini),
               QString());
     EXPECT_FALSE(QFile::exists(ini));
-    EXPECT_EQ(ReadIniValue(codec, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("0"),
-                           ini),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        ReadIniValue(codec, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("0"), ini),
+        QStringLiteral("0"));
     EXPECT_EQ(contents(ini), QByteArray("[S]\r\nK=0\r\n"));
 }
 
@@ -107,8 +109,7 @@ TEST_F(WholeFileWrite, WritesFromTheStartWithoutShortening) {
     EXPECT_EQ(FileServices::writeFromStart(codec, p, QString()), FileServices::WriteResult::Ok);
     EXPECT_EQ(contents(p), QByteArray("abc3456789")) << "the empty text leaves it unchanged";
     const QString fresh = path("fresh.txt");
-    EXPECT_EQ(FileServices::writeFromStart(codec, fresh, QString()),
-              FileServices::WriteResult::Ok);
+    EXPECT_EQ(FileServices::writeFromStart(codec, fresh, QString()), FileServices::WriteResult::Ok);
     EXPECT_EQ(contents(fresh), QByteArray()) << "a missing file is created";
 }
 
@@ -118,7 +119,8 @@ TEST_F(WholeFileWrite, ReplaceWholeLeavesExactlyTheNewText) {
     EXPECT_EQ(FileServices::replaceWhole(codec, p, QStringLiteral("abc")),
               FileServices::WriteResult::Ok);
     EXPECT_EQ(contents(p), QByteArray("abc"));
-    EXPECT_EQ(dir.entryList().size(), 0) << "QTemporaryDir::entryList is not a thing";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("digits.txt")})
+        << "no temporary file is left beside it";
 }
 
 TEST_F(WholeFileWrite, ReadOnlyTargetIsAnAccessErrorAndStaysUnchanged) {

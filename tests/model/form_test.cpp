@@ -147,8 +147,8 @@ TEST(ListBoxModel, InsertsAtAnIndexClearsAndReportsTheSelectedText) {
     list.addItem(QStringLiteral("b"));
     list.addItem(QStringLiteral("a"), 0);
     list.addItem(QStringLiteral("c"), 2);
-    EXPECT_EQ(list.items(), (QStringList{QStringLiteral("a"), QStringLiteral("b"),
-                                         QStringLiteral("c")}));
+    EXPECT_EQ(list.items(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(list.text(), QString());
     int dbl = 0;
     list.onDblClick = [&] {

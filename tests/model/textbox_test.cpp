@@ -73,8 +73,8 @@ TEST_F(MaxLength, AcceptsZeroTo65535AndRefusesOthersWith380) {
         long long value;
         bool accepted;
     };
-    const Case cases[] = {{0, true},     {1, true},      {65535, true},
-                          {65536, false}, {-1, false},   {100000, false}};
+    const Case cases[] = {{0, true},      {1, true},   {65535, true},
+                          {65536, false}, {-1, false}, {100000, false}};
     for (const Case& c : cases) {
         box.setMaxLength(7);
         if (c.accepted) {

@@ -29,9 +29,12 @@ TEST(AnsiCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 TEST(AnsiCodec, MultiByteCodePageReadsPairsAsOneCharacter) {
     const AnsiCodec codec = AnsiCodec::forCodePage(932);
     ASSERT_EQ(codec.codePage(), 932) << "Shift-JIS converter available";
-    const QByteArray bytes("\x82\xa0" "a\r\n", 5); // HIRAGANA A, a, CR LF
+    const QByteArray bytes("\x82\xa0"
+                           "a\r\n",
+                           5); // HIRAGANA A, a, CR LF
     const QString text = codec.decode(bytes);
-    EXPECT_EQ(text, QString::fromUtf8("\xe3\x81\x82" "a\r\n"));
+    EXPECT_EQ(text, QString::fromUtf8("\xe3\x81\x82"
+                                      "a\r\n"));
     EXPECT_EQ(codec.encode(text), bytes);
     EXPECT_EQ(codec.encode(QString::fromUtf8("\xc3\xa8")), QByteArray("?"));
 }

@@ -39,9 +39,12 @@ TEST_F(ProfileRead, NamesIgnoreCaseAndBlanksQuotesAreStripped) {
         const char* key;
         const char* expected;
     };
-    const Case cases[] = {{"italiano", "KEY1", "value one"}, {"Italiano", "K2", "quoted"},
-                          {"Italiano", "K3", "a=b"},         {"Italiano", "Empty", ""},
-                          {"English", "key1", "other"},      {"English", "K2", ""},
+    const Case cases[] = {{"italiano", "KEY1", "value one"},
+                          {"Italiano", "K2", "quoted"},
+                          {"Italiano", "K3", "a=b"},
+                          {"Italiano", "Empty", ""},
+                          {"English", "key1", "other"},
+                          {"English", "K2", ""},
                           {"Missing", "Key1", ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(read(c.section, c.key), QString::fromUtf8(c.expected))
@@ -50,7 +53,9 @@ TEST_F(ProfileRead, NamesIgnoreCaseAndBlanksQuotesAreStripped) {
 }
 
 TEST_F(ProfileRead, NonAsciiSectionInTheCodePageAndLongValuesCut) {
-    write("[Fran\xe7" "ais]\nK=" + QByteArray(300, 'x') + "\n");
+    write("[Fran\xe7"
+          "ais]\nK=" +
+          QByteArray(300, 'x') + "\n");
     EXPECT_EQ(read("Français", "K").size(), 254);
     EXPECT_EQ(read("Français", "K"), QString(254, u'x'));
 }
@@ -64,13 +69,12 @@ using ProfileWrite = ProfileFixture;
 TEST_F(ProfileWrite, ReplacesAddsKeyAddsSectionAndKeepsOtherBytes) {
     const QByteArray original = "; keep me\r\n[A]\r\nx=1\r\ny = 2\r\n\r\n[B]\nz=3\n";
     write(original);
-    ASSERT_TRUE(ProfileFile::writeString(codec, path(), QStringLiteral("a"),
-                                         QStringLiteral("Y"), QStringLiteral("new")));
+    ASSERT_TRUE(ProfileFile::writeString(codec, path(), QStringLiteral("a"), QStringLiteral("Y"),
+                                         QStringLiteral("new")));
     EXPECT_EQ(contents(), QByteArray("; keep me\r\n[A]\r\nx=1\r\nY=new\r\n\r\n[B]\nz=3\n"));
-    ASSERT_TRUE(ProfileFile::writeString(codec, path(), QStringLiteral("A"),
-                                         QStringLiteral("w"), QStringLiteral("4")));
-    EXPECT_EQ(contents(),
-              QByteArray("; keep me\r\n[A]\r\nx=1\r\nY=new\r\nw=4\r\n\r\n[B]\nz=3\n"));
+    ASSERT_TRUE(ProfileFile::writeString(codec, path(), QStringLiteral("A"), QStringLiteral("w"),
+                                         QStringLiteral("4")));
+    EXPECT_EQ(contents(), QByteArray("; keep me\r\n[A]\r\nx=1\r\nY=new\r\nw=4\r\n\r\n[B]\nz=3\n"));
     ASSERT_TRUE(ProfileFile::writeString(codec, path(), QString::fromUtf8("Español"),
                                          QStringLiteral("k"), QStringLiteral("0")));
     EXPECT_TRUE(contents().endsWith("[B]\nz=3\n[Espa\xf1ol]\r\nk=0\r\n"));
@@ -94,9 +98,8 @@ TEST(SystemNames, AbbreviatedLanguageNamesOfTheLocales) {
         const char* locale;
         const char* abbreviation;
     };
-    const Case cases[] = {{"it_IT", "ITA"}, {"it_CH", "ITS"}, {"fr_CA", "FRC"},
-                          {"es_ES", "ESN"}, {"es_MX", "ESM"}, {"en_US", "ENU"},
-                          {"fr_FR", "FRA"}, {"C", ""}};
+    const Case cases[] = {{"it_IT", "ITA"}, {"it_CH", "ITS"}, {"fr_CA", "FRC"}, {"es_ES", "ESN"},
+                          {"es_MX", "ESM"}, {"en_US", "ENU"}, {"fr_FR", "FRA"}, {"C", ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(abbreviatedLanguageName(QLocale(QLatin1String(c.locale))),
                   QLatin1String(c.abbreviation))
