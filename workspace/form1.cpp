@@ -154,32 +154,40 @@ Form1::Form1(Platform& platform)
     const QString lock2Tip = QStringLiteral("Se selezionato, impedisce la modifica del testo 2");
     const QString lockCaption = QStringLiteral("Impedisci modifica di questo testo");
 
+    // The counter row of a pane: count, "Imposta come max", remaining and maximum boxes with
+    // their captions; the row of text 2 stands 3360 twips below that of text 1.
+    const auto counterRow = [&](Label& countLabel, TextBox& count, CommandButton& setMax,
+                                Label& remLabel, TextBox& rem, Label& maxLabel, TextBox& max,
+                                int dy, const QString& maxBoxTip) {
+        countLabel.move(360, 2880 + dy, 1500, 195);
+        rightLabel(countLabel, QStringLiteral("Numero di caratteri:"), countTip);
+        count.move(1920, 2760 + dy, 1575, 285);
+        disabledNumber(count, countTip);
+        setMax.move(1920, 3120 + dy, 1575, 255);
+        setMax.setCaption(setMaxCaption);
+        setMax.setToolTipText(setMaxTip);
+        remLabel.move(4080, 2880 + dy, 1695, 255);
+        remLabel.setCaption(QStringLiteral("Caratteri residui:"));
+        remLabel.setAlignment(Alignment::Right);
+        remLabel.setToolTipText(remTip);
+        rem.move(5880, 2760 + dy, 1335, 285);
+        rem.setText(QStringLiteral("infiniti"));
+        rem.setEnabled(false);
+        rem.setToolTipText(remTip);
+        maxLabel.move(4080, 3240 + dy, 1710, 195);
+        rightLabel(maxLabel, QStringLiteral("Numero max di caratteri:"), maxTip);
+        max.move(5880, 3120 + dy, 1335, 285);
+        max.setText(QStringLiteral("0"));
+        max.setToolTipText(maxBoxTip);
+    };
+
     Frame1.move(0, 0, 11895, 8535);
     Label1.move(240, 120, 4815, 195);
     Label1.setCaption(QStringLiteral("Testo originale (testo 1):"));
     Label1.setAutoSize(true);
     pane(boxtesto1, 360);
 
-    Label2.move(360, 2880, 1500, 195);
-    rightLabel(Label2, QStringLiteral("Numero di caratteri:"), countTip);
-    num1.move(1920, 2760, 1575, 285);
-    disabledNumber(num1, countTip);
-    Command1.move(1920, 3120, 1575, 255);
-    Command1.setCaption(setMaxCaption);
-    Command1.setToolTipText(setMaxTip);
-    Label11.move(4080, 2880, 1695, 255);
-    Label11.setCaption(QStringLiteral("Caratteri residui:"));
-    Label11.setAlignment(Alignment::Right);
-    Label11.setToolTipText(remTip);
-    rem1.move(5880, 2760, 1335, 285);
-    rem1.setText(QStringLiteral("infiniti"));
-    rem1.setEnabled(false);
-    rem1.setToolTipText(remTip);
-    Label3.move(4080, 3240, 1710, 195);
-    rightLabel(Label3, QStringLiteral("Numero max di caratteri:"), maxTip);
-    max1.move(5880, 3120, 1335, 285);
-    max1.setText(QStringLiteral("0"));
-    max1.setToolTipText(maxTip);
+    counterRow(Label2, num1, Command1, Label11, rem1, Label3, max1, 0, maxTip);
 
     Frame2.move(7320, 2760, 4215, 910);
     Frame2.setCaption(QStringLiteral("Opzioni testo 1"));
@@ -200,26 +208,8 @@ Form1::Form1(Platform& platform)
     Label10.setCaption(QStringLiteral("Testo tradotto (testo 2):"));
     pane(boxtesto2, 3720);
 
-    Label7.move(360, 6240, 1500, 195);
-    rightLabel(Label7, QStringLiteral("Numero di caratteri:"), countTip);
-    num2.move(1920, 6120, 1575, 285);
-    disabledNumber(num2, countTip);
-    Command2.move(1920, 6480, 1575, 255);
-    Command2.setCaption(setMaxCaption);
-    Command2.setToolTipText(setMaxTip);
-    Label12.move(4080, 6240, 1695, 255);
-    Label12.setCaption(QStringLiteral("Caratteri residui:"));
-    Label12.setAlignment(Alignment::Right);
-    Label12.setToolTipText(remTip);
-    rem2.move(5880, 6120, 1335, 285);
-    rem2.setText(QStringLiteral("infiniti"));
-    rem2.setEnabled(false);
-    rem2.setToolTipText(remTip);
-    Label6.move(4080, 6600, 1710, 195);
-    rightLabel(Label6, QStringLiteral("Numero max di caratteri:"), maxTip);
-    max2.move(5880, 6480, 1335, 285);
-    max2.setText(QStringLiteral("0"));
-    max2.setToolTipText(maxTip + QLatin1Char('.'));
+    counterRow(Label7, num2, Command2, Label12, rem2, Label6, max2, 3360,
+               maxTip + QLatin1Char('.'));
 
     Frame3.move(7320, 6120, 4215, 615);
     Frame3.setCaption(QStringLiteral("Opzioni testo 2"));
