@@ -1,0 +1,281 @@
+#include "qt/simplewidgets.h"
+
+#include "model/dispatcher.h"
+
+#include <QFontMetrics>
+
+namespace trelvane {
+
+// ---------------------------------------------------------------- FrameWidget
+
+FrameWidget::FrameWidget(Frame& frame, QWidget* parent) : QGroupBox(parent), m_frame(&frame) {
+    setObjectName(frame.name());
+    setTitle(frame.caption());
+    applyAllCommonProperties(frame, *this);
+}
+
+void FrameWidget::propertyChanged(Control& control, Property property) {
+    if (!m_frame) {
+        return;
+    }
+    if (property == Property::Caption) {
+        setTitle(m_frame->caption());
+    } else {
+        applyCommonProperty(control, *this, property);
+    }
+}
+
+// ---------------------------------------------------------------- LabelWidget
+
+namespace {
+Qt::Alignment qtAlignment(Alignment a) {
+    switch (a) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+} // namespace
+
+LabelWidget::LabelWidget(Label& label, QWidget* parent) : QLabel(parent), m_label(&label) {
+    setObjectName(label.name());
+    setTextFormat(Qt::PlainText);
+    setWordWrap(!label.autoSize());
+    setText(label.caption());
+    setAlignment(qtAlignment(label.alignment()));
+    setFrameStyle(label.border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    applyAllCommonProperties(label, *this);
+    applyGeometry();
+}
+
+void LabelWidget::applyGeometry() {
+    const int left = twipsToPixels(m_label->left());
+    const int top = twipsToPixels(m_label->top());
+    int width = twipsToPixels(m_label->width());
+    int height = twipsToPixels(m_label->height());
+    if (!m_label->autoSize()) {
+        setGeometry(left, top, width, height);
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const int frame = 2 * frameWidth();
+    const int wanted = metrics.horizontalAdvance(m_label->caption()) + frame + 1;
+    const int wantedHeight = metrics.height() + frame;
+    int x = left;
+    if (m_label->alignment() == Alignment::Right) {
+        x = left + width - wanted;
+    } else if (m_label->alignment() == Alignment::Center) {
+        x = left + (width - wanted) / 2;
+    }
+    width = wanted;
+    height = std::max(height, wantedHeight);
+    setGeometry(x, top, width, height);
+}
+
+void LabelWidget::propertyChanged(Control& control, Property property) {
+    if (!m_label) {
+        return;
+    }
+    switch (property) {
+    case Property::Caption:
+        setText(m_label->caption());
+        applyGeometry();
+        break;
+    case Property::Alignment:
+        setAlignment(qtAlignment(m_label->alignment()));
+        applyGeometry();
+        break;
+    case Property::BorderStyle:
+        setFrameStyle(m_label->border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+        applyGeometry();
+        break;
+    case Property::Geometry:
+        applyGeometry();
+        break;
+    case Property::Font:
+        applyCommonProperty(control, *this, property);
+        applyGeometry();
+        break;
+    default:
+        applyCommonProperty(control, *this, property);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- ButtonWidget
+
+ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent)
+    : QPushButton(parent), m_button(&button) {
+    setObjectName(button.name());
+    setText(button.caption());
+    setAutoDefault(false);
+    applyAllCommonProperties(button, *this);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (m_button) {
+            dispatchUserEvent([this] { m_button->userClick(); });
+        }
+    });
+}
+
+void ButtonWidget::propertyChanged(Control& control, Property property) {
+    if (!m_button) {
+        return;
+    }
+    if (property == Property::Caption) {
+        setText(m_button->caption());
+    } else {
+        applyCommonProperty(control, *this, property);
+    }
+}
+
+// ---------------------------------------------------------------- CheckBoxWidget
+
+CheckBoxWidget::CheckBoxWidget(CheckBox& box, QWidget* parent) : QCheckBox(parent), m_box(&box) {
+    setObjectName(box.name());
+    setText(box.caption());
+    setChecked(box.value() != 0);
+    applyAllCommonProperties(box, *this);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (m_box) {
+            dispatchUserEvent([this] { m_box->userClick(); });
+        }
+        if (m_box) {
+            setChecked(m_box->value() != 0);
+        }
+    });
+}
+
+void CheckBoxWidget::propertyChanged(Control& control, Property property) {
+    if (!m_box) {
+        return;
+    }
+    if (property == Property::Caption) {
+        setText(m_box->caption());
+    } else if (property == Property::Value || property == Property::Checked) {
+        setChecked(m_box->value() != 0);
+    } else {
+        applyCommonProperty(control, *this, property);
+    }
+}
+
+// ---------------------------------------------------------------- OptionWidget
+
+OptionWidget::OptionWidget(OptionButton& option, QWidget* parent)
+    : QRadioButton(parent), m_option(&option) {
+    setObjectName(option.name());
+    setAutoExclusive(false); // the model clears the other buttons of the container
+    setText(option.caption());
+    setChecked(option.value());
+    applyAllCommonProperties(option, *this);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (m_option) {
+            dispatchUserEvent([this] { m_option->userClick(); });
+        }
+        if (m_option) {
+            setChecked(m_option->value());
+        }
+    });
+}
+
+void OptionWidget::propertyChanged(Control& control, Property property) {
+    if (!m_option) {
+        return;
+    }
+    if (property == Property::Caption) {
+        setText(m_option->caption());
+    } else if (property == Property::Value || property == Property::Checked) {
+        setChecked(m_option->value());
+    } else {
+        applyCommonProperty(control, *this, property);
+    }
+}
+
+// ---------------------------------------------------------------- ListWidget
+
+ListWidget::ListWidget(ListBox& list, QWidget* parent) : QListWidget(parent), m_list(&list) {
+    setObjectName(list.name());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    applyAllCommonProperties(list, *this);
+    showItems();
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_list && !m_applying) {
+            dispatchUserEvent([this, row] { m_list->userSelect(row); });
+        }
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (m_list && !m_applying) {
+            const int index = row(item);
+            dispatchUserEvent([this, index] { m_list->userDoubleClick(index); });
+        }
+    });
+}
+
+void ListWidget::showItems() {
+    m_applying = true;
+    clear();
+    addItems(m_list->items());
+    m_applying = false;
+    showIndex();
+}
+
+void ListWidget::showIndex() {
+    m_applying = true;
+    setCurrentRow(m_list->listIndex());
+    if (m_list->listIndex() < 0) {
+        clearSelection();
+    }
+    m_applying = false;
+}
+
+void ListWidget::propertyChanged(Control& control, Property property) {
+    if (!m_list) {
+        return;
+    }
+    if (property == Property::Items) {
+        showItems();
+    } else if (property == Property::ListIndex) {
+        showIndex();
+    } else {
+        applyCommonProperty(control, *this, property);
+    }
+}
+
+// ---------------------------------------------------------------- TimerBinding
+
+TimerBinding::TimerBinding(Timer& timer, QObject* parent)
+    : QObject(parent), m_timer(&timer), m_qtimer(this) {
+    setObjectName(timer.name());
+    m_qtimer.setObjectName(timer.name());
+    connect(&m_qtimer, &QTimer::timeout, this, [this] {
+        if (m_timer) {
+            dispatchUserEvent([this] { m_timer->tick(); });
+        }
+    });
+    apply();
+}
+
+void TimerBinding::apply() {
+    if (m_timer && m_timer->enabled() && m_timer->interval() > 0) {
+        m_qtimer.start(m_timer->interval());
+    } else {
+        m_qtimer.stop();
+    }
+}
+
+void TimerBinding::propertyChanged(Control&, Property property) {
+    if (property == Property::Enabled || property == Property::Interval) {
+        apply();
+    }
+}
+
+void TimerBinding::detach() {
+    m_timer = nullptr;
+    m_qtimer.stop();
+}
+
+} // namespace trelvane

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/simplecontrols.h"
+#include "qt/controlbinding.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace trelvane {
+
+// A frame: a container whose children sit at twip positions relative to its top-left corner.
+class FrameWidget final : public QGroupBox, public ControlBinding {
+public:
+    FrameWidget(Frame& frame, QWidget* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override { m_frame = nullptr; }
+    QWidget* widget() override { return this; }
+
+private:
+    Frame* m_frame;
+};
+
+class LabelWidget final : public QLabel, public ControlBinding {
+public:
+    LabelWidget(Label& label, QWidget* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override { m_label = nullptr; }
+    QWidget* widget() override { return this; }
+
+private:
+    // An AutoSize label grows to its caption, keeping the edge its alignment keeps.
+    void applyGeometry();
+    Label* m_label;
+};
+
+class ButtonWidget final : public QPushButton, public ControlBinding {
+public:
+    ButtonWidget(CommandButton& button, QWidget* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override { m_button = nullptr; }
+    QWidget* widget() override { return this; }
+
+private:
+    CommandButton* m_button;
+};
+
+// Check boxes and option buttons: the click goes to the model, and the tick shows the model's
+// value afterwards.
+class CheckBoxWidget final : public QCheckBox, public ControlBinding {
+public:
+    CheckBoxWidget(CheckBox& box, QWidget* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override { m_box = nullptr; }
+    QWidget* widget() override { return this; }
+
+protected:
+    void nextCheckState() override {}
+
+private:
+    CheckBox* m_box;
+};
+
+class OptionWidget final : public QRadioButton, public ControlBinding {
+public:
+    OptionWidget(OptionButton& option, QWidget* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override { m_option = nullptr; }
+    QWidget* widget() override { return this; }
+
+protected:
+    void nextCheckState() override {}
+
+private:
+    OptionButton* m_option;
+};
+
+class ListWidget final : public QListWidget, public ControlBinding {
+public:
+    ListWidget(ListBox& list, QWidget* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override { m_list = nullptr; }
+    QWidget* widget() override { return this; }
+
+private:
+    void showItems();
+    void showIndex();
+    ListBox* m_list;
+    bool m_applying = false;
+};
+
+// A timer: a QTimer that ticks the model timer while it is enabled and has an interval.
+class TimerBinding final : public QObject, public ControlBinding {
+public:
+    TimerBinding(Timer& timer, QObject* parent);
+    void propertyChanged(Control& control, Property property) override;
+    void detach() override;
+    QWidget* widget() override { return nullptr; }
+    QTimer& qtimer() { return m_qtimer; }
+
+private:
+    void apply();
+    Timer* m_timer;
+    QTimer m_qtimer;
+};
+
+} // namespace trelvane

@@ -1,0 +1,472 @@
+#include "qt/textboxwidgets.h"
+
+#include "model/dispatcher.h"
+#include "qt/formview.h"
+#include "qt/keyinput.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <limits>
+
+namespace trelvane {
+
+namespace {
+
+// The model part of a key press in a text box. `box` is re-read after every step: a handler
+// may close the form, which detaches the widget. Returns true when the widget itself should
+// handle the key (navigation).
+bool keyToModel(TextBox* const& box, QKeyEvent* e, bool multiLine) {
+    const KeyRoute route = routeKey(*e, multiLine);
+    switch (route.kind) {
+    case KeyRoute::Native:
+        return true;
+    case KeyRoute::Press:
+        dispatchUserEvent([&] {
+            for (const QChar c : route.codes) {
+                if (!box) {
+                    return;
+                }
+                box->userKeyPress(c.unicode());
+            }
+        });
+        e->accept();
+        return false;
+    case KeyRoute::Delete:
+        dispatchUserEvent([&] { box->userDelete(); });
+        e->accept();
+        return false;
+    case KeyRoute::EditOnly:
+        dispatchUserEvent([&] {
+            if (box->enabled()) {
+                box->applyKey(route.codes.at(0).unicode());
+            }
+        });
+        e->accept();
+        return false;
+    case KeyRoute::Ignore:
+        break;
+    }
+    e->ignore();
+    return false;
+}
+
+void keyUpToModel(TextBox* const& box, QKeyEvent* e) {
+    if (e->isAutoRepeat()) {
+        return;
+    }
+    const int code = windowsKeyCode(*e);
+    const int shift = shiftState(e->modifiers());
+    dispatchUserEvent([&] { box->userKeyUp(code, shift); });
+}
+
+void commitToModel(TextBox* const& box, QInputMethodEvent* e) {
+    const QString text = e->commitString();
+    dispatchUserEvent([&] {
+        for (const QChar c : text) {
+            if (!box) {
+                return;
+            }
+            if (c.unicode() >= 32) {
+                box->userKeyPress(c.unicode());
+            }
+        }
+    });
+    e->accept();
+}
+
+// The menu's shortcut goes first, as on Windows; otherwise the text widget may claim the key
+// (the standard edit keys) so that it arrives as a key press and goes to the model.
+bool menuTakesKey(FormView& view, QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    if (view.menuOwnsKey(*static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+    }
+    return false;
+}
+
+void mouseDownToModel(TextBox* const& box, QMouseEvent* e, const std::function<void()>& report) {
+    const int button = mouseButtonCode(e->button());
+    const int shift = shiftState(e->modifiers());
+    const QPoint p = e->position().toPoint();
+    dispatchUserEvent([&] {
+        report();
+        if (box) {
+            box->userMouseDown(button, shift, p.x() * 15, p.y() * 15);
+        }
+    });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- PaneEdit
+
+PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
+    : QPlainTextEdit(parent), m_view(view), m_box(&box) {
+    setObjectName(box.name());
+    setUndoRedoEnabled(false);
+    document()->setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    const int bars = box.scrollBars();
+    setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    // Anything that reaches the document without the model (it should not happen) is undone
+    // by showing the model's text again.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
+        if (m_applying || m_resyncQueued || !m_box) {
+            return;
+        }
+        m_resyncQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_resyncQueued = false;
+                if (m_box) {
+                    showWholeText();
+                    showModelSelection(false);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    applyAllCommonProperties(box, *this);
+    applyLocked();
+    showWholeText();
+    showModelSelection(false);
+}
+
+int PaneEdit::widgetLength() const {
+    return document()->characterCount() - 1;
+}
+
+int PaneEdit::toWidgetPosition(int modelPos) {
+    return m_box ? m_map.toWidget(m_box->text(), widgetLength(), modelPos) : modelPos;
+}
+
+int PaneEdit::toModelPosition(int widgetPos) {
+    return m_box ? m_map.toModel(m_box->text(), widgetLength(), widgetPos) : widgetPos;
+}
+
+void PaneEdit::applyLocked() {
+    setReadOnly(m_box->locked());
+    if (m_box->locked()) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+}
+
+void PaneEdit::propertyChanged(Control& control, Property property) {
+    if (!m_box) {
+        return;
+    }
+    if (property == Property::Locked) {
+        applyLocked();
+        return;
+    }
+    applyCommonProperty(control, *this, property);
+}
+
+void PaneEdit::showWholeText() {
+    m_applying = true;
+    m_map.reset();
+    setPlainText(LineBreakMap::display(m_box->text()));
+    m_applying = false;
+}
+
+void PaneEdit::textReplaced(Control&, int position, int removed, int inserted) {
+    if (!m_box) {
+        return;
+    }
+    const QString& text = m_box->text();
+    const int oldLength = static_cast<int>(text.size()) - inserted + removed;
+    if (position == 0 && removed == oldLength) {
+        showWholeText();
+        return;
+    }
+    m_applying = true;
+    const LineBreakMap::Edit edit =
+        m_map.prepareEdit(text, widgetLength(), position, removed, inserted);
+    const QString shown = LineBreakMap::display(
+        QStringView(text).mid(edit.modelStart, edit.newModelEnd - edit.modelStart));
+    QTextCursor cursor(document());
+    cursor.setPosition(edit.widgetStart);
+    cursor.setPosition(edit.widgetEnd, QTextCursor::KeepAnchor);
+    if (shown.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(shown);
+    }
+    m_map.commitEdit(edit, static_cast<int>(shown.size()));
+    m_applying = false;
+}
+
+void PaneEdit::selectionChanged(Control&, bool scroll) {
+    if (m_box) {
+        showModelSelection(scroll);
+    }
+}
+
+void PaneEdit::showModelSelection(bool scroll) {
+    const int start = toWidgetPosition(m_box->selStart());
+    const int end =
+        m_box->selLength() > 0 ? toWidgetPosition(m_box->selStart() + m_box->selLength()) : start;
+    QTextCursor cursor = textCursor();
+    if (cursor.selectionStart() != start || cursor.selectionEnd() != end) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    if (scroll) {
+        ensureCursorVisible();
+    }
+}
+
+void PaneEdit::reportSelection() {
+    if (!m_box) {
+        return;
+    }
+    const QTextCursor cursor = textCursor();
+    const int start = toModelPosition(cursor.selectionStart());
+    const int end = cursor.hasSelection() ? toModelPosition(cursor.selectionEnd()) : start;
+    m_box->userSelect(start, end - start);
+}
+
+bool PaneEdit::event(QEvent* e) {
+    if (m_box && menuTakesKey(m_view, e)) {
+        return true;
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void PaneEdit::keyPressEvent(QKeyEvent* e) {
+    if (!m_box) {
+        e->ignore();
+        return;
+    }
+    if (keyToModel(m_box, e, true)) {
+        QPlainTextEdit::keyPressEvent(e);
+        reportSelection();
+    }
+}
+
+void PaneEdit::keyReleaseEvent(QKeyEvent* e) {
+    if (m_box) {
+        keyUpToModel(m_box, e);
+    }
+}
+
+void PaneEdit::inputMethodEvent(QInputMethodEvent* e) {
+    if (m_box) {
+        commitToModel(m_box, e);
+    }
+}
+
+void PaneEdit::mousePressEvent(QMouseEvent* e) {
+    if (!m_box) {
+        return;
+    }
+    if (e->button() == Qt::LeftButton) {
+        if (!(e->modifiers() & Qt::ShiftModifier) && textCursor().hasSelection()) {
+            // A press inside the selection would start dragging it out of the box.
+            QTextCursor cursor = textCursor();
+            cursor.clearSelection();
+            setTextCursor(cursor);
+        }
+        QPlainTextEdit::mousePressEvent(e);
+    }
+    mouseDownToModel(m_box, e, [this] { reportSelection(); });
+}
+
+void PaneEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (m_box && (e->buttons() & Qt::LeftButton)) {
+        QPlainTextEdit::mouseMoveEvent(e);
+        reportSelection();
+    }
+}
+
+void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_box && e->button() == Qt::LeftButton) {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        reportSelection();
+    }
+}
+
+void PaneEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (m_box && e->button() == Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+        reportSelection();
+    }
+}
+
+void PaneEdit::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    if (m_box && e->reason() != Qt::PopupFocusReason) {
+        dispatchUserEvent([this] { m_box->userLostFocus(); });
+    }
+}
+
+void PaneEdit::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+}
+
+bool PaneEdit::canInsertFromMimeData(const QMimeData*) const {
+    return false;
+}
+
+void PaneEdit::insertFromMimeData(const QMimeData*) {}
+
+// ---------------------------------------------------------------- LineEditBox
+
+LineEditBox::LineEditBox(FormView& view, TextBox& box, QWidget* parent)
+    : QLineEdit(parent), m_view(view), m_box(&box) {
+    setObjectName(box.name());
+    setMaxLength(std::numeric_limits<int>::max());
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
+        // Only the model edits the text; show its text again.
+        if (m_box) {
+            setText(m_box->text());
+            showModelSelection();
+        }
+    });
+    applyAllCommonProperties(box, *this);
+    setReadOnly(box.locked());
+    setText(box.text());
+    showModelSelection();
+}
+
+void LineEditBox::propertyChanged(Control& control, Property property) {
+    if (!m_box) {
+        return;
+    }
+    if (property == Property::Locked) {
+        setReadOnly(m_box->locked());
+        return;
+    }
+    applyCommonProperty(control, *this, property);
+}
+
+void LineEditBox::textReplaced(Control&, int, int, int) {
+    if (m_box) {
+        // One-line boxes hold short texts: showing the whole text again costs little.
+        setText(m_box->text());
+        showModelSelection();
+    }
+}
+
+void LineEditBox::selectionChanged(Control&, bool) {
+    if (m_box) {
+        showModelSelection();
+    }
+}
+
+void LineEditBox::showModelSelection() {
+    const int start = m_box->selStart();
+    const int length = m_box->selLength();
+    if (length > 0) {
+        setSelection(start, length);
+    } else {
+        setCursorPosition(start);
+        if (start == 0) {
+            // Show the start of a long text, as an edit control does.
+            home(false);
+        }
+    }
+}
+
+void LineEditBox::reportSelection() {
+    if (!m_box) {
+        return;
+    }
+    if (hasSelectedText()) {
+        m_box->userSelect(selectionStart(), selectionLength());
+    } else {
+        m_box->userSelect(cursorPosition(), 0);
+    }
+}
+
+bool LineEditBox::event(QEvent* e) {
+    if (m_box && menuTakesKey(m_view, e)) {
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+void LineEditBox::keyPressEvent(QKeyEvent* e) {
+    if (!m_box) {
+        e->ignore();
+        return;
+    }
+    if (keyToModel(m_box, e, false)) {
+        QLineEdit::keyPressEvent(e);
+        reportSelection();
+    }
+}
+
+void LineEditBox::keyReleaseEvent(QKeyEvent* e) {
+    if (m_box) {
+        keyUpToModel(m_box, e);
+    }
+}
+
+void LineEditBox::inputMethodEvent(QInputMethodEvent* e) {
+    if (m_box) {
+        commitToModel(m_box, e);
+    }
+}
+
+void LineEditBox::mousePressEvent(QMouseEvent* e) {
+    if (!m_box) {
+        return;
+    }
+    if (e->button() == Qt::LeftButton) {
+        QLineEdit::mousePressEvent(e);
+    }
+    mouseDownToModel(m_box, e, [this] { reportSelection(); });
+}
+
+void LineEditBox::mouseMoveEvent(QMouseEvent* e) {
+    if (m_box && (e->buttons() & Qt::LeftButton)) {
+        QLineEdit::mouseMoveEvent(e);
+        reportSelection();
+    }
+}
+
+void LineEditBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_box && e->button() == Qt::LeftButton) {
+        QLineEdit::mouseReleaseEvent(e);
+        reportSelection();
+    }
+}
+
+void LineEditBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (m_box && e->button() == Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(e);
+        reportSelection();
+    }
+}
+
+void LineEditBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (m_box && e->reason() != Qt::PopupFocusReason) {
+        dispatchUserEvent([this] { m_box->userLostFocus(); });
+    }
+}
+
+void LineEditBox::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+}
+
+} // namespace trelvane

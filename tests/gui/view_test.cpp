@@ -1,0 +1,371 @@
+#include "model/dispatcher.h"
+#include "qt/formview.h"
+#include "qt/qtplatform.h"
+#include "qt/textboxwidgets.h"
+#include "workspace/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <deque>
+#include <memory>
+
+using namespace trelvane;
+
+namespace {
+
+struct ShownBox {
+    QString text;
+    int style;
+    QString title;
+};
+
+// The main window on the real view, with a temporary program folder, settings in memory and
+// message boxes answered from a script.
+class RunningProgram {
+public:
+    RunningProgram() : platform(std::make_unique<MemorySettingsStore>(), folder.path()) {
+        const QString lang = QStringLiteral(TRELVANE_SOURCE_DIR "/resources/lang_file.ini");
+        if (QFile::exists(lang)) {
+            QFile::copy(lang, folder.filePath(QStringLiteral("lang_file.ini")));
+        }
+        platform.messageBoxHook = [this](const QString& text, int style, const QString& title) {
+            boxes.push_back({text, style, title});
+            if (!answers.empty()) {
+                const int a = answers.front();
+                answers.pop_front();
+                return a;
+            }
+            return (style & 7) == MsgBox::YesNo ? MsgBox::AnswerYes : MsgBox::AnswerOk;
+        };
+        platform.onMainFormClosed = [this] { mainClosed = true; };
+        form = std::make_unique<Form1>(platform);
+        platform.setMainForm(*form);
+        platform.formCreated(*form);
+        dispatchUserEvent([this] { form->load(); });
+        dispatchUserEvent([this] { form->show(); });
+        view = platform.viewOf(*form);
+        view->activateWindow();
+    }
+    ~RunningProgram() {
+        platform.formDestroyed(*form);
+        form.reset();
+    }
+
+    template <typename T> T* widget(const char* name) {
+        return view->findChild<T*>(QLatin1String(name));
+    }
+    QPlainTextEdit* pane2() { return widget<QPlainTextEdit>("boxtesto2"); }
+
+    QTemporaryDir folder;
+    QtPlatform platform;
+    std::unique_ptr<Form1> form;
+    FormView* view = nullptr;
+    std::vector<ShownBox> boxes;
+    std::deque<int> answers;
+    bool mainClosed = false;
+};
+
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startupShowsTheDesignWindow();
+    void typingGoesThroughKeyPressAndRaisesChange();
+    void maxLengthStopsTyping();
+    void enterInsertsCrLfAndTheWidgetShowsTwoLines();
+    void modelSelectionMovesTheCaretAndNavigationReportsBack();
+    void appendsAreIncrementalEdits();
+    void menuShortcutsGoFirstWhileTheItemIsEnabled();
+    void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
+    void modelChangesReachTheWidgets();
+};
+
+void ViewTest::startupShowsTheDesignWindow() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QCOMPARE(p.view->windowTitle(), QStringLiteral("Tr3lv4n3 - Versione 1.1.1"));
+    QCOMPARE(p.view->client()->size(), QSize(792, 525)); // 11880 x 7875 twips
+    auto* label1 = p.widget<QLabel>("Label1");
+    QVERIFY(label1);
+    QCOMPARE(label1->text(), QStringLiteral("Testo originale (testo 1):"));
+    QCOMPARE(p.widget<QLineEdit>("Text1")->text(),
+             QStringLiteral("Benvenuto in Trelvane, un programma realizzato da Ossiran"));
+    // Controls sit at their twip geometry inside their container.
+    QWidget* pane1 = p.widget<QWidget>("boxtesto1");
+    QCOMPARE(pane1->parentWidget()->objectName(), QStringLiteral("Frame1"));
+    QCOMPARE(pane1->geometry(), QRect(8, 24, 761, 157));
+    QCOMPARE(p.pane2()->parentWidget(), p.view->client());
+    QVERIFY(!p.widget<QLabel>("Label8")->isVisibleTo(p.view));
+    QVERIFY(!p.widget<QWidget>("num1")->isEnabled());
+    QVERIFY(QFontInfo(p.pane2()->font()).fixedPitch());
+    // The menu bar: captions with their access keys, shortcuts, states.
+    QMenuBar* bar = p.view->menuBar();
+    QCOMPARE(bar->actions().size(), 4);
+    QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File"));
+    QAction* edit2 = p.view->actionFor(p.form->edit2);
+    QCOMPARE(edit2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(!edit2->isEnabled());
+    QVERIFY(p.view->actionFor(p.form->mnSep1)->isSeparator());
+    QVERIFY(p.view->actionFor(p.form->opz7)->isChecked());
+    QCOMPARE(p.view->actionFor(p.form->fileopzstate12)->shortcut(),
+             QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    // Without a language file start-up says so, in a box with the program's title.
+    if (!QFile::exists(p.folder.filePath(QStringLiteral("lang_file.ini")))) {
+        QCOMPARE(p.boxes.size(), size_t(1));
+        QCOMPARE(p.boxes[0].title, QStringLiteral("Trelvane"));
+        QCOMPARE(p.boxes[0].style, MsgBox::Critical);
+    }
+    const QByteArray shot = qgetenv("TRELVANE_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        QVERIFY(p.view->grab().save(QString::fromLocal8Bit(shot)));
+    }
+}
+
+void ViewTest::typingGoesThroughKeyPressAndRaisesChange() {
+    RunningProgram p;
+    std::vector<int> codes;
+    int changes = 0;
+    p.form->boxtesto2.onKeyPress = [&](int& code) {
+        codes.push_back(code);
+        if (code == 'x') {
+            code = 0; // discarded
+        }
+    };
+    p.form->boxtesto2.onChange = [&] { ++changes; };
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("caxo"));
+    QCOMPARE(codes, (std::vector<int>{'c', 'a', 'x', 'o'}));
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("cao"));
+    QCOMPARE(changes, 3);
+    QCOMPARE(pane->toPlainText(), QStringLiteral("cao"));
+    // Backspace is an edit key: KeyPress 8, then the model deletes.
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QCOMPARE(codes.back(), 8);
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("ca"));
+    // Delete raises no KeyPress.
+    QTest::keyClick(pane, Qt::Key_Home);
+    const size_t before = codes.size();
+    QTest::keyClick(pane, Qt::Key_Delete);
+    QCOMPARE(codes.size(), before);
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("a"));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("a"));
+    // A locked box takes no typing, but its KeyPress still runs.
+    p.form->boxtesto2.setLocked(true);
+    QTest::keyClicks(pane, QStringLiteral("z"));
+    QCOMPARE(codes.back(), int('z'));
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("a"));
+}
+
+void ViewTest::maxLengthStopsTyping() {
+    RunningProgram p;
+    p.form->boxtesto2.setMaxLength(3);
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("abcdef"));
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("abc"));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("abc"));
+    // Enter needs room for both characters.
+    p.form->boxtesto2.setMaxLength(4);
+    QTest::keyClick(pane, Qt::Key_Return);
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("abc"));
+}
+
+void ViewTest::enterInsertsCrLfAndTheWidgetShowsTwoLines() {
+    RunningProgram p;
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("ab"));
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::keyClicks(pane, QStringLiteral("cd"));
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("ab\r\ncd"));
+    QCOMPARE(pane->document()->blockCount(), 2);
+    QCOMPARE(pane->document()->findBlockByNumber(1).text(), QStringLiteral("cd"));
+    QCOMPARE(p.form->boxtesto2.selStart(), 6);
+    QCOMPARE(pane->textCursor().position(), 5);
+    // Backspace at the start of the second line removes the whole CR LF.
+    QTest::keyClick(pane, Qt::Key_Home);
+    QCOMPARE(p.form->boxtesto2.selStart(), 4);
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("abcd"));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("abcd"));
+    // A file with LF line ends shows its lines too, and positions map consistently.
+    p.form->boxtesto2.setText(QStringLiteral("one\ntwo\rthree"));
+    QCOMPARE(pane->document()->blockCount(), 3);
+    p.form->boxtesto2.setSelStart(8);
+    QCOMPARE(pane->textCursor().block().text(), QStringLiteral("three"));
+}
+
+void ViewTest::modelSelectionMovesTheCaretAndNavigationReportsBack() {
+    RunningProgram p;
+    QPlainTextEdit* pane = p.pane2();
+    TextBox& box = p.form->boxtesto2;
+    box.setText(QStringLiteral("line1\r\nline2\r\nline3"));
+    box.setSelStart(16); // "li|ne3"
+    QCOMPARE(pane->textCursor().position(), 14);
+    box.setSelLength(3);
+    QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("ne3"));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("line1\nline2\nline3"));
+    pane->setFocus();
+    std::vector<int> keyUps;
+    box.onKeyUp = [&](int code, int) { keyUps.push_back(code); };
+    QTest::keyClick(pane, Qt::Key_Up);
+    QCOMPARE(box.selLength(), 0);
+    QCOMPARE(box.selStart(), pane->textCursor().position() + 1); // one CR LF before it
+    QTest::keyClick(pane, Qt::Key_Home);
+    QCOMPARE(box.selStart(), 7);
+    QTest::keyClick(pane, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(box.selStart(), 7);
+    QCOMPARE(box.selLength(), 5);
+    QCOMPARE(keyUps, (std::vector<int>{0x26, 0x24, 0x23, 0x10})); // Shift released last
+    // A mouse press reports the selection before MouseDown runs.
+    int downButton = 0;
+    int selAtDown = -1;
+    box.onMouseDown = [&](int button, int, int, int) {
+        downButton = button;
+        selAtDown = box.selStart();
+    };
+    const QRect first = pane->cursorRect(QTextCursor(pane->document()));
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(downButton, 1);
+    QCOMPARE(selAtDown, 0);
+    QTest::mouseClick(pane->viewport(), Qt::RightButton, {}, first.center());
+    QCOMPARE(downButton, 2);
+}
+
+void ViewTest::appendsAreIncrementalEdits() {
+    RunningProgram p;
+    QPlainTextEdit* pane = p.pane2();
+    TextBox& box = p.form->boxtesto2;
+    QString big;
+    for (int i = 0; i < 2000; ++i) {
+        big += QStringLiteral("riga numero %1\r\n").arg(i);
+    }
+    box.setText(big);
+    struct Change {
+        int position, removed, added;
+    };
+    std::vector<Change> changes;
+    QObject::connect(pane->document(), &QTextDocument::contentsChange,
+                     [&](int pos, int removed, int added) {
+                         changes.push_back({pos, removed, added});
+                     });
+    const int shownLength = pane->document()->characterCount() - 1;
+    box.setSelStart(static_cast<int>(big.size()));
+    QCOMPARE(changes.size(), size_t(0)); // a selection change leaves the text alone
+    box.setSelText(QStringLiteral("fine\r\nend"));
+    QCOMPARE(changes.size(), size_t(1));
+    QCOMPARE(changes[0].position, shownLength);
+    QCOMPARE(changes[0].removed, 0);
+    QCOMPARE(changes[0].added, 8);
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_X);
+    QCOMPARE(changes.size(), size_t(2));
+    QCOMPARE(changes[1].position, shownLength + 8);
+    QCOMPARE(changes[1].added, 1);
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+}
+
+void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowActive(p.view));
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    int finds = 0;
+    p.form->edit4.onClick = [&] { ++finds; };
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(finds, 1);
+
+    std::vector<int> codes;
+    p.form->boxtesto2.onKeyPress = [&](int& code) { codes.push_back(code); };
+    int undos = 0;
+    p.form->edit2.onClick = [&] { ++undos; };
+    // While "Annulla Azione" is disabled, Ctrl+Z is the pane's own undo key.
+    QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(codes, std::vector<int>{KeyCode::CtrlZ});
+    QCOMPARE(undos, 0);
+    // Enabled, the menu takes it.
+    p.form->edit2.setEnabled(true);
+    QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undos, 1);
+    QCOMPARE(codes.size(), size_t(1));
+    // A menu above the item that is disabled stops it as well.
+    p.form->editmnu.setEnabled(false);
+    QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undos, 1);
+    QCOMPARE(codes.size(), size_t(2));
+    // Ctrl+C and Ctrl+V stay with the pane: the model copies and pastes.
+    p.form->boxtesto2.setText(QStringLiteral("copia"));
+    p.form->boxtesto2.setSelLength(5);
+    QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(p.platform.clipboardText(), QStringLiteral("copia"));
+    p.form->boxtesto2.setSelStart(5);
+    QTest::keyClick(pane, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("copiacopia"));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("copiacopia"));
+}
+
+void ViewTest::closingWithAChangedPaneAsksAndNoKeepsTheWindow() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    p.boxes.clear();
+    p.form->nonsalvato1 = QStringLiteral("True");
+    p.answers.push_back(MsgBox::AnswerNo);
+    p.view->close();
+    QCOMPARE(p.boxes.size(), size_t(1));
+    QCOMPARE(p.boxes[0].style, MsgBox::YesNo | MsgBox::Information);
+    QVERIFY(p.view->isVisible());
+    QVERIFY(!p.form->isClosed());
+    QVERIFY(!p.mainClosed);
+    QVERIFY(p.form->Timer1.enabled());
+    // Yes lets the close go through, and the program ends.
+    p.answers.push_back(MsgBox::AnswerYes);
+    p.view->close();
+    QVERIFY(p.form->isClosed());
+    QVERIFY(p.mainClosed);
+    QTRY_VERIFY(!p.view->isVisible());
+}
+
+void ViewTest::modelChangesReachTheWidgets() {
+    RunningProgram p;
+    Form1& f = *p.form;
+    f.Label1.setCaption(QStringLiteral("Original text:"));
+    QCOMPARE(p.widget<QLabel>("Label1")->text(), QStringLiteral("Original text:"));
+    f.boxtesto1.move(120, 360, 6000, 1500);
+    QCOMPARE(p.widget<QWidget>("boxtesto1")->geometry(), QRect(8, 24, 400, 100));
+    f.dtelist.setVisible(true);
+    QVERIFY(p.widget<QWidget>("dtelist")->isVisibleTo(p.view));
+    f.boxtesto1.setFontName(QStringLiteral("MS Sans Serif"));
+    QVERIFY(!QFontInfo(p.widget<QWidget>("boxtesto1")->font()).fixedPitch());
+    f.Text2.setToolTipText(QStringLiteral("note"));
+    QCOMPARE(p.widget<QWidget>("Text2")->toolTip(), QStringLiteral("note"));
+    f.opz6.setChecked(false);
+    QVERIFY(!p.view->actionFor(f.opz6)->isChecked());
+    f.filerecenti12.setCaption(QStringLiteral("&1 C:/a.txt"));
+    f.filerecenti12.setVisible(true);
+    QVERIFY(p.view->actionFor(f.filerecenti12)->isVisible());
+    QCOMPARE(p.view->actionFor(f.filerecenti12)->text(), QStringLiteral("&1 C:/a.txt"));
+    f.setCaption(QStringLiteral("other"));
+    QCOMPARE(p.view->windowTitle(), QStringLiteral("other"));
+    f.Check3.setValue(1);
+    QVERIFY(p.widget<QCheckBox>("Check3")->isChecked());
+    // The timer ticks the model.
+    int ticks = 0;
+    f.Timer1.onTimer = [&] { ++ticks; };
+    QTRY_VERIFY(ticks > 2);
+}
+
+QTEST_MAIN(ViewTest)
+#include "view_test.moc"
