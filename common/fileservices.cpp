@@ -71,8 +71,7 @@ WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QStr
 
 bool isReadOnlyFile(const QString& path) {
     const QFileInfo info(pathBeforeNul(path));
-    return info.exists() && info.isFile() &&
-           !(info.permissions() & QFileDevice::WriteOwner);
+    return info.exists() && info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
 }
 
 WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {

@@ -6,5 +6,6 @@ namespace trelvane {
 // at their places and they change nothing.
 void Form1::ChooseLanguageFromLocale() {}
 void Form1::ApplyInterfaceTexts(const QString& language) { (void)language; }
+void Form1::ApplyLoadDialogTexts(const QString& language) { (void)language; }
 
 } // namespace trelvane

@@ -47,7 +47,7 @@ TEST_F(Tables, PartsAreCutAtCarriageReturnsAndTestedByPositionAndLength) {
         {"table_blank.tbl", QStringLiteral("B"), false, false, QStringLiteral("A |")},
         // A one-character code after a line end counts; a four-character code does not.
         {"table_codes.tbl", QStringLiteral("AB"), false, false, QString()},
-        // Part 255 is the whole rest: lines 255 to 300 count for nothing.
+        // The 255th piece is the whole rest: lines 255 to 300 count for nothing.
         {"table_300.tbl", lettersOfLines(254), false, false, QString()},
         // Exactly 255 lines: the last one counts only without a line end after it.
         {"table_255.tbl", lettersOfLines(255), false, false, QString()},
