@@ -80,6 +80,15 @@ WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QS
 }
 
 WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text) {
+    return replaceWholeBytes(path, codec.encode(text));
+}
+
+bool isReadOnlyFile(const QString& path) {
+    const QFileInfo info(pathBeforeNul(path));
+    return info.exists() && info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
     const QString name = pathBeforeNul(path);
     if (name.isEmpty()) {
         return WriteResult::OtherError;
@@ -89,13 +98,13 @@ WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QStr
         return WriteResult::AccessError;
     }
     QSaveFile f(name);
-    // Writing beside the file needs a writable folder; where only the file itself can be
-    // written, write it in place.
-    f.setDirectWriteFallback(true);
+    // The new content is written beside the file and renamed over it, so the old file stays
+    // whole until the new one is complete. A folder that cannot take the new file refuses the
+    // save (an access error for an existing target) rather than truncating the file in place.
+    f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly)) {
         return classify(name);
     }
-    const QByteArray bytes = codec.encode(text);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return WriteResult::OtherError;

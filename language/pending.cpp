@@ -8,5 +8,8 @@ void Form1::ChooseLanguageFromLocale() {}
 void Form1::ApplyInterfaceTexts(const QString& language) {
     (void)language;
 }
+void Form1::ApplyLoadDialogTexts(const QString& language) {
+    (void)language;
+}
 
 } // namespace trelvane

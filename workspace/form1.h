@@ -1,11 +1,13 @@
 #pragma once
 
+#include "language/readmewin.h"
 #include "model/form.h"
 #include "model/formslot.h"
 #include "model/menuitem.h"
 #include "model/simplecontrols.h"
 #include "model/textbox.h"
 #include "platform/platform.h"
+#include "states/loaddialog.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -194,6 +196,56 @@ public:
     void ApplyInterfaceTexts(const QString& language);
     void caricarecent();
 
+    // ---- text files, character tables and DTE pairs, translation states ----
+    // Secondary windows: the read-me window (also the table view) and the load progress.
+    FormSlot<ReadmeWinForm> ReadmeWin{
+        [this] { return std::make_unique<ReadmeWinForm>(m_platform.windows()); }};
+    FormSlot<LoadDialogForm> LoadDialog{[this] { return makeLoadDialog(); }};
+    // Set by Cancel of the load progress window; -1 True, 0 False.
+    qint16 LoadCancelled = 0;
+
+    void filemenu1_Click();
+    void filemenu2_Click();
+    void filemenu3_Click();
+    void filemenu4_Click();
+    void filemenu5_Click();
+    // The panes' pop-up "Apri File" items.
+    void apri1_Click();
+    void apri2_Click();
+    // The caption above pane 1 or 2: plain, or naming the file.
+    QString PaneTitle(int pane);
+    QString PaneTitle(int pane, const QString& fileName);
+    // The part of a path after its last separator.
+    static QString GetFileNameFromPath(const QString& path);
+    void AddRecentFileText1(const QString& path);
+    void AddRecentFileText2(const QString& path);
+    void AddRecentFileBoth(const QString& path);
+
+    void ParseTblContent(const QString& name);
+    void UpdateDteColumn();
+    void opz31_Click();
+    void opz32_Click();
+    void opz33_Click();
+    void opz34_Click();
+    void dteok1_Click();
+    void dteok2_Click();
+    void dtelist_DblClick();
+
+    // The current slot's file.
+    QString SlotFilePath();
+    void filesstate_Click();
+    void filelstate_Click();
+    void SaveTranslationState();
+    void LoadTranslationState();
+    void ApplyLoadDialogTexts(const QString& language);
+
+    // ---- provided by the counting branch ----
+    void RecountBothTexts();
+    void SetText1MaxLength(qint32 value);
+    void ShowDteColumn();
+    void HideDteColumn();
+    // ---- end of what the counting branch provides ----
+
 protected:
     void Load() override;
     void QueryUnload(bool& cancel) override;
@@ -206,6 +258,14 @@ private:
     void connectHandlers();
     // Closes the other windows that exist, in the closing order; creates none.
     void closeOtherWindows();
+
+    // Text files, tables and states.
+    void connectFileHandlers();
+    std::unique_ptr<LoadDialogForm> makeLoadDialog();
+    void openIntoPane(int pane);
+    void savePane(int pane);
+    void insertDtePair(int pane);
+    bool m_stateLoadRunning = false;
 
     Platform& m_platform;
 };

@@ -6,6 +6,7 @@ namespace trelvane {
 
 void Form1::connectHandlers() {
     filemenu7.onClick = [this] { filemenu7_Click(); };
+    connectFileHandlers();
 }
 
 void Form1::Load() {
@@ -150,6 +151,12 @@ namespace trelvane {
 void Form1::closeOtherWindows() {
     // Order: contextmenu, frmAbout, ReadmeWin, Find, LoadDialog, Popup, StateFolder, StateNames.
     // A window that was never created is not created for this.
+    if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
+        w->close();
+    }
+    if (LoadDialogForm* w = LoadDialog.ifLoaded()) {
+        w->close();
+    }
 }
 
 } // namespace trelvane
