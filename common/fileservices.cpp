@@ -43,7 +43,7 @@ namespace {
 // A file with no write permission for anyone is read-only, as the read-only attribute makes it
 // on Windows: refused even where the user's rights would let the write through (root). The
 // owner, group and other bits are read, not the effective user's rights.
-bool isReadOnlyFile(const QFileInfo& info) {
+bool isReadOnlyInfo(const QFileInfo& info) {
     constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return info.exists() && info.isFile() && !(info.permissions() & anyWrite);
 }
@@ -65,7 +65,7 @@ WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QS
     if (name.isEmpty()) {
         return WriteResult::OtherError;
     }
-    if (isReadOnlyFile(QFileInfo(name))) {
+    if (isReadOnlyInfo(QFileInfo(name))) {
         return WriteResult::AccessError;
     }
     QFile f(name);
@@ -84,8 +84,7 @@ WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QStr
 }
 
 bool isReadOnlyFile(const QString& path) {
-    const QFileInfo info(pathBeforeNul(path));
-    return info.exists() && info.isFile() && !(info.permissions() & QFileDevice::WriteOwner);
+    return isReadOnlyInfo(QFileInfo(pathBeforeNul(path)));
 }
 
 WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
@@ -94,7 +93,7 @@ WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
         return WriteResult::OtherError;
     }
     const QFileInfo info(name);
-    if (info.isDir() || isReadOnlyFile(info) || (info.exists() && !info.isWritable())) {
+    if (info.isDir() || isReadOnlyInfo(info) || (info.exists() && !info.isWritable())) {
         return WriteResult::AccessError;
     }
     QSaveFile f(name);
