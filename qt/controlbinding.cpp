@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QWidget>
+#include <span>
 
 namespace trelvane {
 
@@ -17,8 +18,24 @@ QFont fontForControl(const Control& control) {
     QFont font(face);
     font.setStyleHint(fixed ? QFont::TypeWriter : QFont::SansSerif);
     if (!QFontInfo(font).exactMatch()) {
-        font = fixed ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        // The closest installed face: the Windows faces are narrow, and the design's labels
+        // and buttons are sized for them.
+        static const char* const fixedChoices[] = {"Courier New", "Liberation Mono",
+                                                   "DejaVu Sans Mono"};
+        static const char* const proportionalChoices[] = {"Microsoft Sans Serif", "Arial",
+                                                          "Liberation Sans", "Nimbus Sans",
+                                                          "DejaVu Sans Condensed"};
+        const QStringList installed = QFontDatabase::families();
+        QString family;
+        for (const char* choice : fixed ? std::span<const char* const>(fixedChoices)
+                                        : std::span<const char* const>(proportionalChoices)) {
+            if (family.isEmpty() && installed.contains(QLatin1String(choice))) {
+                family = QLatin1String(choice);
+            }
+        }
+        font = family.isEmpty() ? QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont
+                                                                  : QFontDatabase::GeneralFont)
+                                : QFont(family);
         font.setStyleHint(fixed ? QFont::TypeWriter : QFont::SansSerif);
     }
     font.setPointSizeF(control.fontSize() > 0 ? control.fontSize() : 8.25);

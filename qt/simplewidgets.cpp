@@ -44,7 +44,6 @@ Qt::Alignment qtAlignment(Alignment a) {
 LabelWidget::LabelWidget(Label& label, QWidget* parent) : QLabel(parent), m_label(&label) {
     setObjectName(label.name());
     setTextFormat(Qt::PlainText);
-    setWordWrap(!label.autoSize());
     setText(label.caption());
     setAlignment(qtAlignment(label.alignment()));
     setFrameStyle(label.border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
@@ -57,14 +56,18 @@ void LabelWidget::applyGeometry() {
     const int top = twipsToPixels(m_label->top());
     int width = twipsToPixels(m_label->width());
     int height = twipsToPixels(m_label->height());
-    if (!m_label->autoSize()) {
-        setGeometry(left, top, width, height);
-        return;
-    }
     const QFontMetrics metrics(font());
     const int frame = 2 * frameWidth();
     const int wanted = metrics.horizontalAdvance(m_label->caption()) + frame + 1;
     const int wantedHeight = metrics.height() + frame;
+    // A label one line high shows its caption on one line: where this desktop's font is wider
+    // than the design's, it grows rather than wrap into a clipped second line.
+    const bool oneLine = m_label->autoSize() || height < metrics.height() * 3 / 2;
+    setWordWrap(!oneLine);
+    if (!oneLine || (!m_label->autoSize() && wanted <= width)) {
+        setGeometry(left, top, width, height);
+        return;
+    }
     int x = left;
     if (m_label->alignment() == Alignment::Right) {
         x = left + width - wanted;
