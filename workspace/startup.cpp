@@ -22,8 +22,8 @@ void Form1::Load() {
     DetectWindowsVersion();
     CaptureBaseLayout();
 
-    const QString preset =
-        getSetting(QStringLiteral("Default Settings"), QStringLiteral("risoluzione"));
+    const QString preset = getSetting(QStringLiteral("Default Settings"),
+                                      QStringLiteral("risoluzione"));
     if (!preset.isEmpty()) {
         ApplySavedSizePreset(preset);
     } else {
@@ -38,9 +38,8 @@ void Form1::Load() {
             QString::fromUtf8("ITALIANO: Il file lang_file.ini è necessario per il corretto "
                               "funzionamento del programma.") +
             cr + QStringLiteral("Copia il suddetto file nella cartella di TLV e riavvialo.") + cr +
-            cr +
-            QStringLiteral("ENGLISH: lang_file.ini is required to make the program run "
-                           "correctly.") +
+            cr + QStringLiteral("ENGLISH: lang_file.ini is required to make the program run "
+                                "correctly.") +
             cr + QStringLiteral("Copy this file into TLV's folder, the restart the program.");
         msgBox(text, MsgBox::Critical | MsgBox::OkOnly);
     }
@@ -93,8 +92,7 @@ void Form1::applyStartupOptions() {
         const bool fixed = chartype == QLatin1String("fix");
         opz51.setChecked(fixed);
         opz52.setChecked(!fixed);
-        const QString face =
-            fixed ? QStringLiteral("Courier New") : QStringLiteral("MS Sans Serif");
+        const QString face = fixed ? QStringLiteral("Courier New") : QStringLiteral("MS Sans Serif");
         boxtesto1.setFontName(face);
         boxtesto2.setFontName(face);
     }
@@ -103,7 +101,7 @@ void Form1::applyStartupOptions() {
 void Form1::applySlotSettings() {
     const QString section = QStringLiteral("Options");
     MenuItem* const slotItems[] = {&fileopzstate11, &fileopzstate12, &fileopzstate13,
-                                   &fileopzstate14, &fileopzstate15};
+                               &fileopzstate14, &fileopzstate15};
     for (int i = 0; i < 5; ++i) {
         const QString name = getSetting(section, QStringLiteral("slot%1name").arg(i + 1));
         if (!name.isEmpty()) {
