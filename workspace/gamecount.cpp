@@ -1,7 +1,6 @@
 #include "workspace/gamecount.h"
 
 #include <algorithm>
-#include <map>
 
 namespace trelvane {
 
@@ -59,8 +58,8 @@ qint64 rescanCount(QStringView text, QStringView piece) {
 } // namespace
 
 DtePairCounter::DtePairCounter(const QStringList& pairs) {
-    std::map<quint32, quint32> narrow;
-    std::map<quint32, quint32> wide;
+    std::vector<quint32> narrow;
+    std::vector<quint32> wide;
     for (const QString& piece : pairs) {
         if (piece.isEmpty()) {
             continue;
@@ -73,37 +72,46 @@ DtePairCounter::DtePairCounter(const QStringList& pairs) {
         const char16_t a = piece.at(0).unicode();
         const char16_t b = piece.at(1).unicode();
         if (a < 256 && b < 256) {
-            if (a == b) {
-                ++m_selfWeight[a];
-            } else {
-                ++narrow[pairKey(a, b)];
-            }
+            narrow.push_back(pairKey(a, b));
         } else {
-            ++wide[pairKey(a, b)];
+            wide.push_back(pairKey(a, b));
         }
     }
 
+    // Rows are added in the order of the sorted keys, so one row per first character.
+    std::sort(narrow.begin(), narrow.end());
+    std::size_t firsts = 0;
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+        firsts += i == 0 || (narrow[i] >> 16) != (narrow[i - 1] >> 16);
+    }
+    m_rows.reserve((firsts + 1) * 256);
     m_rows.assign(256, 0);
-    for (const auto& [key, weight] : narrow) {
+    for (const quint32 key : narrow) {
         const char16_t a = char16_t(key >> 16);
         const char16_t b = char16_t(key & 0xFFFF);
-        if (m_rowOf[a] == 0) {
-            m_rowOf[a] = quint16(m_rows.size() / 256);
+        if (m_rowBase[a] == 0) {
+            m_rowBase[a] = quint32(m_rows.size());
             m_rows.resize(m_rows.size() + 256, 0);
         }
-        m_rows[std::size_t(m_rowOf[a]) * 256 + b] = weight;
+        ++m_rows[m_rowBase[a] + b];
     }
 
     if (!wide.empty()) {
         m_hasWide = true;
+        std::sort(wide.begin(), wide.end());
         std::size_t size = 8;
         while (size < wide.size() * 2) {
             size *= 2;
         }
         m_wide.assign(size, WideEntry{});
         m_wideMask = quint32(size - 1);
-        for (const auto& [key, weight] : wide) {
-            addWide(key, weight);
+        for (std::size_t i = 0; i < wide.size();) {
+            std::size_t j = i;
+            while (j < wide.size() && wide[j] == wide[i]) {
+                ++j;
+            }
+            addWide(wide[i], quint32(j - i));
+            i = j;
         }
     }
 }
@@ -141,37 +149,29 @@ qint64 DtePairCounter::count(QStringView text) const {
     }
     const char16_t* t = text.utf16();
     const quint32* rows = m_rows.data();
-    // A pair of one repeated character may not start where its last counted occurrence ended.
-    // One position serves all of them: an occurrence of "aa" at i and one of "bb" at i + 1
-    // cannot both exist.
-    qsizetype nextSelf = 0;
-    qint64 sum = 0;
+    // A pair of one repeated character may not start where its last counted occurrence ended:
+    // in a run of that character it counts at the run's first, third, fifth... position. `odd`
+    // is 1 at the second, fourth... position of a run of equal characters. All of it is kept
+    // free of branches, since a repeated character is rare but unpredictable.
+    const quint32* rowBase = m_rowBase.data();
+    quint32 odd = 0;
+    quint64 sum = 0;
     char16_t c1 = t[0];
     for (qsizetype i = 0; i + 1 < n; ++i) {
         const char16_t c2 = t[i + 1];
-        if ((c1 | c2) < 256) {
-            sum += rows[std::size_t(m_rowOf[c1]) * 256 + c2];
-            if (c1 == c2) {
-                const quint32 w = m_selfWeight[c1];
-                if (w != 0 && i >= nextSelf) {
-                    sum += w;
-                    nextSelf = i + 2;
-                }
-            }
+        const quint32 same = c1 == c2;
+        const quint32 keep = (same ^ 1) | (odd ^ 1);
+        quint32 w = 0;
+        if ((c1 | c2) < 256) [[likely]] {
+            w = rows[rowBase[c1] + c2];
         } else if (m_hasWide) {
-            const quint32 w = wideWeight(c1, c2);
-            if (w != 0) {
-                if (c1 != c2) {
-                    sum += w;
-                } else if (i >= nextSelf) {
-                    sum += w;
-                    nextSelf = i + 2;
-                }
-            }
+            w = wideWeight(c1, c2);
         }
+        sum += w & (0u - keep);
+        odd = same & (odd ^ 1);
         c1 = c2;
     }
-    return total + sum;
+    return total + qint64(sum);
 }
 
 qint64 countDtePairsByRescan(QStringView text, const QStringList& pairs) {

@@ -34,12 +34,11 @@ private:
     void addWide(quint32 key, quint32 weight);
 
     bool m_empty = true;
-    // Pairs of two characters below 256: row m_rowOf[first] holds the weight (how many times the
-    // pair is listed) for each second character. Row 0 is all zeros, for first characters that
-    // start no pair. Pairs of one repeated character are kept apart: they can overlap themselves.
-    std::array<quint16, 256> m_rowOf{};
+    // Pairs of two characters below 256: the row at m_rowBase[first] holds the weight (how many
+    // times the pair is listed) for each second character. The row at 0 is all zeros, for first
+    // characters that start no pair.
+    std::array<quint32, 256> m_rowBase{};
     std::vector<quint32> m_rows;
-    std::array<quint32, 256> m_selfWeight{};
     // Pairs with a character of 256 or above, in an open-addressing table.
     std::vector<WideEntry> m_wide;
     quint32 m_wideMask = 0;
