@@ -78,6 +78,12 @@ public:
     // The user moved the caret or the selection (arrows, mouse); raises nothing.
     void userSelect(int start, int length);
     void userMouseDown(int button, int shift, int x, int y);
+    // A click of the left button (after its MouseDown), while the box is enabled.
+    void userClick() {
+        if (enabled() && onClick) {
+            onClick();
+        }
+    }
     void userLostFocus();
 
     // Applies an edit key or character without KeyPress, as the box itself does.
@@ -88,6 +94,7 @@ public:
     std::function<void(int keyCode, int shift)> onKeyUp;
     std::function<void(int button, int shift, int x, int y)> onMouseDown;
     std::function<void()> onLostFocus;
+    std::function<void()> onClick;
 
 private:
     // How many characters may still go in when `replacing` characters are replaced.

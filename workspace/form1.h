@@ -8,6 +8,8 @@
 #include "model/textbox.h"
 #include "platform/platform.h"
 #include "states/loaddialog.h"
+#include "workspace/contextmenu.h"
+#include "workspace/popup.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -164,6 +166,70 @@ public:
     MenuItem mnSep8;
     MenuItem help2;
 
+    // ---- counting, maximum lengths, pane input and the DTE column ----
+    // The pop-up edit menus of the panes and the maximum pop-up.
+    FormSlot<trelvane::ContextMenu> contextmenu{
+        [this] { return std::make_unique<trelvane::ContextMenu>(windowSystem()); }};
+    FormSlot<trelvane::Popup> Popup{[this] { return std::make_unique<trelvane::Popup>(*this); }};
+
+    // Counting as the game counts.
+    void boxtesto1_Change();
+    void boxtesto2_Change();
+    void RecountBothTexts();
+    void SetText1MaxLength(qint32 v);
+    void opz411_Click();
+    void opz412_Click();
+    void opz42_Click();
+    void opz43_Click();
+
+    // Maximum lengths.
+    void max1_KeyPress(int& KeyAscii);
+    void max2_KeyPress(int& KeyAscii);
+    void max1_Click();
+    void max2_Click();
+    void max1_Change();
+    void max2_Change();
+    void Command1_Click();
+    void Command2_Click();
+
+    // Pane input, caret sync, lock boxes, key states and their options.
+    void boxtesto1_KeyPress(int& KeyAscii);
+    void boxtesto2_KeyPress(int& KeyAscii);
+    void boxtesto1_KeyUp(int KeyCode, int Shift);
+    void boxtesto2_KeyUp(int KeyCode, int Shift);
+    void boxtesto1_MouseDown(int Button, int Shift, int X, int Y);
+    void boxtesto2_MouseDown(int Button, int Shift, int X, int Y);
+    void boxtesto1_LostFocus();
+    void boxtesto2_LostFocus();
+    void Check3_Click();
+    void Check2_Click();
+    void Timer1_Timer();
+    void opz51_Click();
+    void opz52_Click();
+    void opz6_Click();
+    void opz7_Click();
+
+    // The DTE column: each call moves the controls relative to where they stand.
+    void ShowDteColumn();
+    void HideDteColumn();
+
+private:
+    // What differs between the twin handlers of text 1 (number 1) and text 2 (number 2).
+    struct PaneTwin;
+    PaneTwin paneTwin(int number);
+    void paneChange(const PaneTwin& t);
+    void applyPaneCount(const PaneTwin& t);
+    void maxKeyPressOrClick(int number);
+    void maxChange(const PaneTwin& t);
+    void setAsMaximum(const PaneTwin& t);
+    void paneKeyPress(const PaneTwin& t, int& KeyAscii);
+    void paneMouseDown(const PaneTwin& t, int Button);
+    void rememberSelection(const PaneTwin& t);
+    void caretSync(const PaneTwin& t);
+    void toggleLock(TextBox& pane);
+    void connectCountingHandlers();
+
+public:
     // ---- interface texts and settings ----
     // The interface text of `key` in the language in force (default "0", written back).
     QString InterfaceText(const QString& key);
@@ -239,12 +305,6 @@ public:
     void LoadTranslationState();
     void ApplyLoadDialogTexts(const QString& language);
 
-    // ---- provided by the counting branch ----
-    void RecountBothTexts();
-    void SetText1MaxLength(qint32 value);
-    void ShowDteColumn();
-    void HideDteColumn();
-    // ---- end of what the counting branch provides ----
 
 protected:
     void Load() override;

@@ -7,6 +7,7 @@ namespace trelvane {
 void Form1::connectHandlers() {
     filemenu7.onClick = [this] { filemenu7_Click(); };
     connectFileHandlers();
+    connectCountingHandlers();
 }
 
 void Form1::Load() {
@@ -151,11 +152,17 @@ namespace trelvane {
 void Form1::closeOtherWindows() {
     // Order: contextmenu, frmAbout, ReadmeWin, Find, LoadDialog, Popup, StateFolder, StateNames.
     // A window that was never created is not created for this.
+    if (trelvane::ContextMenu* menus = contextmenu.ifLoaded()) {
+        menus->close();
+    }
     if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
         w->close();
     }
     if (LoadDialogForm* w = LoadDialog.ifLoaded()) {
         w->close();
+    }
+    if (trelvane::Popup* popup = Popup.ifLoaded()) {
+        popup->close();
     }
 }
 

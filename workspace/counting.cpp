@@ -1,0 +1,182 @@
+#include "workspace/gamecount.h"
+#include "workspace/numberrules.h"
+#include "workspace/panetwin.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvane {
+
+namespace {
+
+QString remainingText(qint64 r) {
+    return r < 0 ? QStringLiteral("error") : QString::number(r);
+}
+
+// The stored pair count keeps its 16-bit width; a text with more occurrences saturates it,
+// while the count itself uses the full number.
+qint16 saturate16(qint64 v) {
+    return static_cast<qint16>(std::clamp<qint64>(v, -32768, 32767));
+}
+
+constexpr qint64 kDteLimitCeiling = 65500;
+
+} // namespace
+
+void Form1::boxtesto1_Change() {
+    paneChange(paneTwin(1));
+}
+
+void Form1::boxtesto2_Change() {
+    paneChange(paneTwin(2));
+}
+
+void Form1::paneChange(const PaneTwin& t) {
+    t.unsaved = QStringLiteral("True");
+    applyPaneCount(t);
+    ultimomodificato = static_cast<qint16>(t.number);
+    if (t.pane.canUndo()) {
+        edit2.setCaption(InterfaceText(QLatin1String(t.undoKey)));
+        edit3.setCaption(InterfaceText(QStringLiteral("MEN_MOD_REDO")));
+        edit2.setEnabled(true);
+        edit3.setEnabled(false);
+    } else {
+        edit2.setEnabled(false);
+    }
+    if (t.number == 2) {
+        boxtesto2selstart = boxtesto2.selStart();
+        boxtesto2sellength = boxtesto2.selLength();
+    }
+}
+
+// Counts the pane's text as the game does and sets the count box, the remaining box and the
+// pane's MaxLength from it (the maximum box's number M, when one is set).
+void Form1::applyPaneCount(const PaneTwin& t) {
+    const QString text = t.pane.text();
+    const qint64 length = text.size();
+    qint64 count = length;
+    t.num.setText(QString::number(count));
+
+    const bool pairsOn = opz33.checked() && !opz412.checked();
+    qint64 pairs = 0;
+    if (pairsOn) {
+        pairs = DtePairCounter(dtePairsFromList(listadte, quantedte)).count(text);
+        t.dteUsed = saturate16(pairs);
+    }
+    const qint64 groups = opz412.checked() ? separatedByteUncounted(text) : 0;
+    const qint64 breaks = opz42.checked() ? countLineBreaks(text) : 0;
+    const qint64 endStrings = opz43.checked() ? 2 * countEndStrings(text) : 0;
+
+    double maxValue = 0;
+    // A maximum box holds "0" or a whole number (the maximum box's own handling sees to it);
+    // should it hold anything else, only the count is shown.
+    const bool limited =
+        t.max.text() != QLatin1String("0") && readsAsNumber(t.max.text(), &maxValue);
+    if (!limited) {
+        for (const qint64 term : {pairsOn ? pairs : 0, groups, breaks, endStrings}) {
+            if (term > 0) {
+                count -= term;
+                t.num.setText(QString::number(count));
+            }
+        }
+        return;
+    }
+
+    const qint64 m = static_cast<qint64>(std::floor(std::clamp(maxValue, -1e15, 1e15)));
+    t.rem.setText(remainingText(m - length));
+    if (pairsOn) {
+        if (pairs <= 0) {
+            t.num.setText(QString::number(length));
+            setPaneLimit(t.pane, m);
+            t.rem.setText(remainingText(m - length));
+        } else {
+            count = length - pairs;
+            t.num.setText(QString::number(count));
+            t.rem.setText(remainingText(m - count));
+            const qint64 limit = std::clamp<qint64>(m + pairs, 0, kDteLimitCeiling);
+            if (t.number == 1) {
+                SetText1MaxLength(static_cast<qint32>(limit));
+            } else {
+                boxtesto2.setMaxLength(limit);
+            }
+        }
+    }
+    // Each further term lowers the count; the pane then takes as many characters as remain
+    // beyond its present length. A text box takes at most 65535, so the limit stops there.
+    const auto lower = [&](qint64 term) {
+        count -= term;
+        t.num.setText(QString::number(count));
+        const qint64 r = m - count;
+        t.rem.setText(remainingText(r));
+        if (r >= 0) {
+            setPaneLimit(t.pane, r + length);
+        }
+    };
+    if (groups > 0) {
+        lower(groups);
+    }
+    if (breaks > 0) {
+        lower(breaks);
+    }
+    if (endStrings > 0) {
+        lower(endStrings);
+    }
+}
+
+void Form1::SetText1MaxLength(qint32 v) {
+    boxtesto1.setMaxLength(std::clamp<qint32>(v, 0, 65500));
+}
+
+void Form1::RecountBothTexts() {
+    const QString m1 = max1.text();
+    const QString m2 = max2.text();
+    const QString zero = QStringLiteral("0");
+    max1.setText(zero);
+    max2.setText(zero);
+    const QString unsaved1 = nonsalvato1;
+    const QString unsaved2 = nonsalvato2;
+    for (TextBox* pane : {&boxtesto1, &boxtesto2}) {
+        if (!pane->text().isEmpty()) {
+            const QString text = pane->text();
+            pane->setText(QString());
+            pane->setText(text);
+        } else {
+            pane->setText(QStringLiteral("-"));
+            pane->setText(QString());
+        }
+    }
+    max1.setText(m1);
+    max2.setText(m2);
+    nonsalvato1 = unsaved1;
+    nonsalvato2 = unsaved2;
+}
+
+void Form1::opz411_Click() {
+    opz411.setChecked(true);
+    opz412.setChecked(false);
+    saveSetting(QStringLiteral("Default Settings"), QStringLiteral("countermode"),
+                QStringLiteral("standard"));
+    RecountBothTexts();
+}
+
+void Form1::opz412_Click() {
+    opz411.setChecked(false);
+    opz412.setChecked(true);
+    saveSetting(QStringLiteral("Default Settings"), QStringLiteral("countermode"),
+                QStringLiteral("sbf"));
+    RecountBothTexts();
+}
+
+void Form1::opz42_Click() {
+    opz42.setChecked(!opz42.checked());
+    saveSetting(QStringLiteral("Default Settings"), QStringLiteral("countbreakas1"),
+                opz42.checked() ? QStringLiteral("True") : QStringLiteral("False"));
+    RecountBothTexts();
+}
+
+void Form1::opz43_Click() {
+    opz43.setChecked(!opz43.checked());
+    RecountBothTexts();
+}
+
+} // namespace trelvane

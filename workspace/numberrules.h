@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace trelvane {
+
+// Whether `text` reads as a number under the user's locale (its decimal and group separators,
+// blanks around the number allowed). "" does not; neither do infinities. The value goes to
+// `value` when given.
+bool readsAsNumber(const QString& text, double* value = nullptr);
+
+// The largest whole number not above `value` as a 32-bit integer; RuntimeError 6 (overflow)
+// when it does not fit.
+qint32 integerPart32(double value);
+
+} // namespace trelvane
