@@ -105,6 +105,13 @@ void mouseDownToModel(TextBox* const& box, QMouseEvent* e, const std::function<v
     });
 }
 
+// A left press and release over the box is its Click.
+void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
+    if (box && widget->rect().contains(e->position().toPoint())) {
+        dispatchUserEvent([&] { box->userClick(); });
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- PaneEdit
@@ -298,6 +305,7 @@ void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
     if (m_box && e->button() == Qt::LeftButton) {
         QPlainTextEdit::mouseReleaseEvent(e);
         reportSelection();
+        clickToModel(this, m_box, e);
     }
 }
 
@@ -448,6 +456,7 @@ void LineEditBox::mouseReleaseEvent(QMouseEvent* e) {
     if (m_box && e->button() == Qt::LeftButton) {
         QLineEdit::mouseReleaseEvent(e);
         reportSelection();
+        clickToModel(this, m_box, e);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "qt/formview.h"
 #include "qt/qtplatform.h"
 #include "qt/textboxwidgets.h"
+#include "runningprogram.h"
 #include "workspace/form1.h"
 
 #include <QAction>
@@ -20,62 +21,6 @@
 #include <memory>
 
 using namespace trelvane;
-
-namespace {
-
-struct ShownBox {
-    QString text;
-    int style;
-    QString title;
-};
-
-// The main window on the real view, with a temporary program folder, settings in memory and
-// message boxes answered from a script.
-class RunningProgram {
-public:
-    RunningProgram() : platform(std::make_unique<MemorySettingsStore>(), folder.path()) {
-        const QString lang = QStringLiteral(TRELVANE_SOURCE_DIR "/resources/lang_file.ini");
-        if (QFile::exists(lang)) {
-            QFile::copy(lang, folder.filePath(QStringLiteral("lang_file.ini")));
-        }
-        platform.messageBoxHook = [this](const QString& text, int style, const QString& title) {
-            boxes.push_back({text, style, title});
-            if (!answers.empty()) {
-                const int a = answers.front();
-                answers.pop_front();
-                return a;
-            }
-            return (style & 7) == MsgBox::YesNo ? MsgBox::AnswerYes : MsgBox::AnswerOk;
-        };
-        platform.onMainFormClosed = [this] { mainClosed = true; };
-        form = std::make_unique<Form1>(platform);
-        platform.setMainForm(*form);
-        platform.formCreated(*form);
-        dispatchUserEvent([this] { form->load(); });
-        dispatchUserEvent([this] { form->show(); });
-        view = platform.viewOf(*form);
-        view->activateWindow();
-    }
-    ~RunningProgram() {
-        platform.formDestroyed(*form);
-        form.reset();
-    }
-
-    template <typename T> T* widget(const char* name) {
-        return view->findChild<T*>(QLatin1String(name));
-    }
-    QPlainTextEdit* pane2() { return widget<QPlainTextEdit>("boxtesto2"); }
-
-    QTemporaryDir folder;
-    QtPlatform platform;
-    std::unique_ptr<Form1> form;
-    FormView* view = nullptr;
-    std::vector<ShownBox> boxes;
-    std::deque<int> answers;
-    bool mainClosed = false;
-};
-
-} // namespace
 
 class ViewTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,68 @@
+#include "runningprogram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace trelvane;
+
+// The translator's main road on the real view: counting under a maximum, opening a file.
+class WorkflowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typingUnderAMaximumShowsTheCountAndStops();
+    void openingAFileShowsItInThePaneWithItsTitle();
+};
+
+void WorkflowTest::typingUnderAMaximumShowsTheCountAndStops() {
+    RunningProgram p;
+    dispatchUserEvent([&] { p.form->max2.setText(QStringLiteral("5")); });
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    QTest::keyClicks(pane, QStringLiteral("ab"));
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::keyClicks(pane, QStringLiteral("cdefgh"));
+    // The line break counts as one character: a, b, break, c, d fill the maximum of 5.
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("ab\r\ncd"));
+    QTRY_COMPARE(pane->toPlainText(), QStringLiteral("ab\ncd"));
+    QTRY_COMPARE(p.widget<QLineEdit>("num2")->text(), QStringLiteral("5"));
+    QTRY_COMPARE(p.widget<QLineEdit>("rem2")->text(), QStringLiteral("0"));
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QTRY_COMPARE(p.widget<QLineEdit>("num2")->text(), QStringLiteral("4"));
+    QTRY_COMPARE(p.widget<QLineEdit>("rem2")->text(), QStringLiteral("1"));
+}
+
+void WorkflowTest::openingAFileShowsItInThePaneWithItsTitle() {
+    RunningProgram p;
+    const QString path = p.folder.filePath(QStringLiteral("script.txt"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Ciao\r\nmondo \x80");
+    }
+    std::vector<FileDialogOptions> asked;
+    p.platform.openFileHook = [&](const FileDialogOptions& options) {
+        asked.push_back(options);
+        FileDialogResult r;
+        r.ok = true;
+        r.path = path;
+        r.fileTitle = QStringLiteral("script.txt");
+        r.folder = p.folder.path() + QLatin1Char('/');
+        return r;
+    };
+    QAction* open1 = p.view->actionFor(p.form->filemenu1);
+    QVERIFY(open1);
+    open1->trigger();
+    QCOMPARE(asked.size(), std::size_t(1));
+    QTRY_COMPARE(p.widget<QPlainTextEdit>("boxtesto1")->toPlainText(),
+                 QString::fromUtf8("Ciao\nmondo €"));
+    QCOMPARE(p.form->boxtesto1.text(), QString::fromUtf8("Ciao\r\nmondo €"));
+    QTRY_VERIFY(p.widget<QLabel>("Label1")->text().contains(QStringLiteral("\"script.txt\"):")));
+    QTRY_COMPARE(p.widget<QLineEdit>("num1")->text(), QStringLiteral("12"));
+}
+
+QTEST_MAIN(WorkflowTest)
+#include "workflow_test.moc"
