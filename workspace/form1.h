@@ -168,8 +168,13 @@ public:
 
     // ---- counting, maximum lengths, pane input and the DTE column ----
     // The pop-up edit menus of the panes and the maximum pop-up.
-    FormSlot<trelvane::ContextMenu> contextmenu{
-        [this] { return std::make_unique<trelvane::ContextMenu>(windowSystem()); }};
+    FormSlot<trelvane::ContextMenu> contextmenu{[this] {
+        auto menus = std::make_unique<trelvane::ContextMenu>(windowSystem());
+        connectContextMenu(*menus);
+        return menus;
+    }};
+    // Wires the pop-up items to their handlers each time the menus are created.
+    void connectContextMenu(trelvane::ContextMenu& menus);
     FormSlot<trelvane::Popup> Popup{[this] { return std::make_unique<trelvane::Popup>(*this); }};
 
     // Counting as the game counts.
@@ -304,7 +309,6 @@ public:
     void SaveTranslationState();
     void LoadTranslationState();
     void ApplyLoadDialogTexts(const QString& language);
-
 
 protected:
     void Load() override;

@@ -239,4 +239,9 @@ void Form1::connectCountingHandlers() {
     opz7.onClick = [this] { opz7_Click(); };
 }
 
+void Form1::connectContextMenu(trelvane::ContextMenu& menus) {
+    menus.apri1.onClick = [this] { apri1_Click(); };
+    menus.apri2.onClick = [this] { apri2_Click(); };
+}
+
 } // namespace trelvane

@@ -33,7 +33,7 @@ protected:
 TEST_F(TextFiles, OpenPutsTheFileInItsPaneWithNameTitleMessageAndFolder) {
     struct Case {
         const char* fixture;
-        MenuItem Form1::*item; // nullptr: the pop-up item of pane 2
+        MenuItem Form1::*item; // nullptr: "Apri File" of pane 2's pop-up menu
         int pane;
         const char* folderKey;
         QString expected;
@@ -52,7 +52,8 @@ TEST_F(TextFiles, OpenPutsTheFileInItsPaneWithNameTitleMessageAndFolder) {
         if (c.item) {
             (form.*c.item).userClick();
         } else {
-            form.apri2_Click();
+            platform.popupChoices.push_back(QStringLiteral("apri2"));
+            form.boxtesto2.userMouseDown(MouseButton::Right, 0, 0, 0);
         }
         const TextBox& pane = c.pane == 1 ? form.boxtesto1 : form.boxtesto2;
         EXPECT_EQ(pane.text(), c.expected);
