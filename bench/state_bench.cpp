@@ -61,7 +61,6 @@ struct Setup {
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             f.write(SlotFile::compose(content));
         }
-        // Pane counting is done with DTE pairs on, as after the load.
         platform.openAnswers.clear();
     }
 };
@@ -101,8 +100,8 @@ void BM_AppendFloor(benchmark::State& state) {
     const QString texts[] = {s.platform.codec().decode(s.content.text1),
                              s.platform.codec().decode(s.content.text2)};
     const std::vector<qsizetype> chunks = chunksOf(TextSize);
-    // The same table and DTE state as the loaded one, so each count does the same work.
-    s.form.filelstate_Click();
+    // The load's clearing step unloads the table and turns DTE handling off before the texts
+    // come in, so the appends are counted as on this fresh form.
     for (auto _ : state) {
         for (int pane = 0; pane < 2; ++pane) {
             TextBox& box = pane == 0 ? s.form.boxtesto1 : s.form.boxtesto2;

@@ -57,12 +57,26 @@ void TextBox::setText(const QString& text) {
         return;
     }
     m_undo = UndoStep{};
-    const int oldSize = static_cast<int>(m_text.size());
+    // A view is told only what differs, so that an assignment that appends to the text (as a
+    // state load does, chunk by chunk) reaches it as an append.
+    const qsizetype oldSize = m_text.size();
+    const qsizetype newSize = cut.size();
+    const QChar* oldData = m_text.constData();
+    const QChar* newData = cut.constData();
+    const qsizetype common = std::min(oldSize, newSize);
+    const qsizetype prefix = std::mismatch(oldData, oldData + common, newData).first - oldData;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix &&
+           oldData[oldSize - 1 - suffix] == newData[newSize - 1 - suffix]) {
+        ++suffix;
+    }
     m_text = std::move(cut);
     m_selStart = 0;
     m_selLength = 0;
     if (ControlObserver* o = observer()) {
-        o->textReplaced(*this, 0, oldSize, static_cast<int>(m_text.size()));
+        o->textReplaced(*this, static_cast<int>(prefix),
+                        static_cast<int>(oldSize - prefix - suffix),
+                        static_cast<int>(newSize - prefix - suffix));
         o->selectionChanged(*this, true);
     }
     if (onChange) {

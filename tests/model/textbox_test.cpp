@@ -4,6 +4,8 @@
 #include "testplatform.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace trelvane;
 
@@ -64,6 +66,40 @@ TEST_F(TextAssignment, SameTextAfterCutRaisesNothing) {
     changes = 0;
     box.setText(QStringLiteral("abcdef"));
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(TextAssignment, TellsTheViewOnlyWhatDiffers) {
+    struct Recorder : ControlObserver {
+        std::vector<std::tuple<int, int, int>> edits;
+        void propertyChanged(Control&, Property) override {}
+        void textReplaced(Control&, int position, int removed, int inserted) override {
+            edits.emplace_back(position, removed, inserted);
+        }
+    } recorder;
+    box.setObserver(&recorder);
+    struct Case {
+        QString from;
+        QString to;
+        std::tuple<int, int, int> edit;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), QStringLiteral("abcdef"), {3, 0, 3}},
+        {QStringLiteral("abcdef"), QStringLiteral("abXYef"), {2, 2, 2}},
+        {QStringLiteral("aaaa"), QStringLiteral("aa"), {2, 2, 0}},
+        {QStringLiteral("abc"), QStringLiteral("xyz"), {0, 3, 3}},
+        {QStringLiteral("abc"), QString(), {0, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        box.setObserver(nullptr);
+        box.setText(c.from);
+        box.setObserver(&recorder);
+        recorder.edits.clear();
+        box.setText(c.to);
+        ASSERT_EQ(recorder.edits.size(), 1u) << c.to.toStdString();
+        EXPECT_EQ(recorder.edits[0], c.edit)
+            << c.from.toStdString() << " -> " << c.to.toStdString();
+    }
+    box.setObserver(nullptr);
 }
 
 using MaxLength = BoxFixture;
