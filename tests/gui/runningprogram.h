@@ -55,6 +55,13 @@ public:
     template <typename T> T* widget(const char* name) {
         return view->findChild<T*>(QLatin1String(name));
     }
+    // With TRELVANE_SCREENSHOT_DIR set, saves what the main window shows as <name>.png there.
+    bool saveScreenshot(const char* name) {
+        const QString folderPath = QString::fromLocal8Bit(qgetenv("TRELVANE_SCREENSHOT_DIR"));
+        return folderPath.isEmpty() ||
+               view->grab().save(folderPath + QLatin1Char('/') + QLatin1String(name) +
+                                 QStringLiteral(".png"));
+    }
     QPlainTextEdit* pane2() { return widget<QPlainTextEdit>("boxtesto2"); }
 
     QTemporaryDir folder;

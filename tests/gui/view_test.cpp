@@ -72,10 +72,7 @@ void ViewTest::startupShowsTheDesignWindow() {
         QCOMPARE(p.boxes[0].title, QStringLiteral("Trelvane"));
         QCOMPARE(p.boxes[0].style, MsgBox::Critical);
     }
-    const QByteArray shot = qgetenv("TRELVANE_SCREENSHOT");
-    if (!shot.isEmpty()) {
-        QVERIFY(p.view->grab().save(QString::fromLocal8Bit(shot)));
-    }
+    QVERIFY(p.saveScreenshot("startup"));
 }
 
 void ViewTest::typingGoesThroughKeyPressAndRaisesChange() {

@@ -30,6 +30,7 @@ void WorkflowTest::typingUnderAMaximumShowsTheCountAndStops() {
     QTRY_COMPARE(pane->toPlainText(), QStringLiteral("ab\ncd"));
     QTRY_COMPARE(p.widget<QLineEdit>("num2")->text(), QStringLiteral("5"));
     QTRY_COMPARE(p.widget<QLineEdit>("rem2")->text(), QStringLiteral("0"));
+    QVERIFY(p.saveScreenshot("maximum"));
     QTest::keyClick(pane, Qt::Key_Backspace);
     QTRY_COMPARE(p.widget<QLineEdit>("num2")->text(), QStringLiteral("4"));
     QTRY_COMPARE(p.widget<QLineEdit>("rem2")->text(), QStringLiteral("1"));
