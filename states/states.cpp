@@ -195,23 +195,7 @@ void Form1::LoadTranslationState() {
     max2.setText(QStringLiteral("0"));
     boxtesto1.setText(QString());
     boxtesto2.setText(QString());
-    opz31.setChecked(false);
-    opz32.setEnabled(false);
-    opz34.setEnabled(false);
-    dtelist.clear();
-    listadte.clear();
-    quantedte = 0;
-    dteusatetxt1 = 0;
-    dteusatetxt2 = 0;
-    opz43.setEnabled(false);
-    Text1.setText(InterfaceText(QStringLiteral("WIN_STATBAR_DEFMSG")));
-    if (opz33.checked()) {
-        opz33.setEnabled(false);
-        opz33.setChecked(false);
-        HideDteColumn();
-    } else if (opz33.enabled()) {
-        opz33.setEnabled(false);
-    }
+    unloadTable();
 
     QFile file(SlotFilePath());
     QByteArray magic;

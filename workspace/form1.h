@@ -296,6 +296,7 @@ public:
     void UpdateDteColumn();
     void opz31_Click();
     void opz32_Click();
+    void unloadTable();
     void opz33_Click();
     void opz34_Click();
     void dteok1_Click();

@@ -94,6 +94,12 @@ void Form1::opz31_Click() {
 }
 
 void Form1::opz32_Click() {
+    unloadTable();
+    RecountBothTexts();
+}
+
+// Forgets the table and its pairs, switches DTE handling off and shows the default message.
+void Form1::unloadTable() {
     opz31.setChecked(false);
     opz32.setEnabled(false);
     opz34.setEnabled(false);
@@ -111,7 +117,6 @@ void Form1::opz32_Click() {
     } else if (opz33.enabled()) {
         opz33.setEnabled(false);
     }
-    RecountBothTexts();
 }
 
 void Form1::opz33_Click() {
