@@ -83,10 +83,6 @@ WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QStr
     return replaceWholeBytes(path, codec.encode(text));
 }
 
-bool isReadOnlyFile(const QString& path) {
-    return isReadOnlyInfo(QFileInfo(pathBeforeNul(path)));
-}
-
 WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
     const QString name = pathBeforeNul(path);
     if (name.isEmpty()) {

@@ -28,10 +28,6 @@ WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QStr
 // The same for bytes written as they are (the slot files).
 WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes);
 
-// True for an existing file whose write permission is off: such a file is never replaced, even
-// by a user whom the system would let write it (as the read-only attribute works on Windows).
-bool isReadOnlyFile(const QString& path);
-
 // The path up to its first NUL.
 QString pathBeforeNul(const QString& path);
 

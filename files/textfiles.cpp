@@ -130,11 +130,8 @@ void Form1::savePane(int pane) {
     // The old file stays whole until the new text is completely written beside it, then takes
     // its place; a read-only file (its write permission off, whoever runs the program) is
     // refused with the write-error box and left as it was.
-    FileServices::WriteResult result = FileServices::WriteResult::AccessError;
-    if (!FileServices::isReadOnlyFile(path)) {
-        result = FileServices::replaceWhole(m_platform.codec(), path,
-                                            (pane == 1 ? boxtesto1 : boxtesto2).text());
-    }
+    const FileServices::WriteResult result = FileServices::replaceWhole(
+        m_platform.codec(), path, (pane == 1 ? boxtesto1 : boxtesto2).text());
     if (result == FileServices::WriteResult::AccessError) {
         ShowWriteError();
     }

@@ -177,11 +177,8 @@ void Form1::SaveTranslationState() {
 
     // The new state is written beside the old file and takes its place when complete, so a
     // failed save leaves the last state whole; a shorter state leaves no old bytes.
-    FileServices::WriteResult result = FileServices::WriteResult::AccessError;
-    if (!FileServices::isReadOnlyFile(path)) {
-        result = FileServices::replaceWholeBytes(path, SlotFile::compose(c));
-    }
-    if (result == FileServices::WriteResult::AccessError) {
+    if (FileServices::replaceWholeBytes(path, SlotFile::compose(c)) ==
+        FileServices::WriteResult::AccessError) {
         ShowWriteError();
     }
 }
