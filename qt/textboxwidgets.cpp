@@ -230,7 +230,6 @@ void PaneEdit::selectionChanged(Control&, bool scroll) {
         return;
     }
     if (m_pending) {
-        m_selectionPending = true;
         m_scrollPending = m_scrollPending || scroll;
         return;
     }
@@ -248,7 +247,6 @@ void PaneEdit::scheduleFlush() {
 
 void PaneEdit::dropPendingUpdate() {
     m_pending = false;
-    m_selectionPending = false;
     m_scrollPending = false;
     m_flushTimer.stop();
 }

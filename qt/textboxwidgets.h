@@ -78,7 +78,7 @@ private:
     int m_shownLength = 0;
     int m_sameHead = 0;
     int m_sameTail = 0;
-    bool m_selectionPending = false;
+    // The selection is shown after the edits; whether to scroll to it then.
     bool m_scrollPending = false;
     QTimer m_flushTimer;
     QElapsedTimer m_sinceFlush;
