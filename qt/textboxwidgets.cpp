@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <limits>
 
 namespace trelvane {
@@ -116,6 +117,11 @@ void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
 
 // ---------------------------------------------------------------- PaneEdit
 
+namespace {
+// The shortest time between two updates of the document: one frame.
+constexpr int kFrameMs = 16;
+} // namespace
+
 PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     : QPlainTextEdit(parent), m_view(view), m_box(&box) {
     setObjectName(box.name());
@@ -129,6 +135,8 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    m_flushTimer.setSingleShot(true);
+    connect(&m_flushTimer, &QTimer::timeout, this, [this] { flushPendingUpdate(); });
     // Anything that reaches the document without the model (it should not happen) is undone
     // by showing the model's text again.
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
@@ -141,6 +149,7 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
             [this] {
                 m_resyncQueued = false;
                 if (m_box) {
+                    dropPendingUpdate();
                     showWholeText();
                     showModelSelection(false);
                 }
@@ -157,11 +166,18 @@ int PaneEdit::widgetLength() const {
     return document()->characterCount() - 1;
 }
 
+void PaneEdit::detach() {
+    dropPendingUpdate();
+    m_box = nullptr;
+}
+
 int PaneEdit::toWidgetPosition(int modelPos) {
+    flushPendingUpdate();
     return m_box ? m_map.toWidget(m_box->text(), widgetLength(), modelPos) : modelPos;
 }
 
 int PaneEdit::toModelPosition(int widgetPos) {
+    flushPendingUpdate();
     return m_box ? m_map.toModel(m_box->text(), widgetLength(), widgetPos) : widgetPos;
 }
 
@@ -194,12 +210,74 @@ void PaneEdit::textReplaced(Control&, int position, int removed, int inserted) {
     if (!m_box) {
         return;
     }
-    const QString& text = m_box->text();
-    const int oldLength = static_cast<int>(text.size()) - inserted + removed;
-    if (position == 0 && removed == oldLength) {
-        showWholeText();
+    const int oldLength = static_cast<int>(m_box->text().size()) - inserted + removed;
+    const int sameTail = oldLength - position - removed;
+    if (!m_pending) {
+        m_pending = true;
+        m_shownLength = oldLength;
+        m_sameHead = position;
+        m_sameTail = sameTail;
+        scheduleFlush();
+    } else {
+        // What lies outside both changes is unchanged since the document was last updated.
+        m_sameHead = std::min(m_sameHead, position);
+        m_sameTail = std::min(m_sameTail, sameTail);
+    }
+}
+
+void PaneEdit::selectionChanged(Control&, bool scroll) {
+    if (!m_box) {
         return;
     }
+    if (m_pending) {
+        m_scrollPending = m_scrollPending || scroll;
+        return;
+    }
+    showModelSelection(scroll);
+}
+
+void PaneEdit::scheduleFlush() {
+    if (m_flushTimer.isActive()) {
+        return;
+    }
+    // The first change after a quiet time shows at once; a stream of changes once a frame.
+    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kFrameMs;
+    m_flushTimer.start(static_cast<int>(std::max<qint64>(0, kFrameMs - since)));
+}
+
+void PaneEdit::dropPendingUpdate() {
+    m_pending = false;
+    m_scrollPending = false;
+    m_flushTimer.stop();
+}
+
+void PaneEdit::flushPendingUpdate() {
+    if (!m_pending) {
+        return;
+    }
+    const bool scroll = m_scrollPending;
+    const int head = m_sameHead;
+    const int tail = m_sameTail;
+    const int shownLength = m_shownLength;
+    dropPendingUpdate();
+    m_sinceFlush.start();
+    if (!m_box) {
+        return;
+    }
+    const int length = static_cast<int>(m_box->text().size());
+    const int removed = shownLength - head - tail;
+    const int inserted = length - head - tail;
+    if (head == 0 && removed == shownLength) {
+        showWholeText();
+    } else if (removed > 0 || inserted > 0) {
+        applyEdit(head, removed, inserted);
+    }
+    // Every text change moves the model's caret; the document's cursor moved with the edit.
+    showModelSelection(scroll);
+}
+
+void PaneEdit::applyEdit(int position, int removed, int inserted) {
+    const QString& text = m_box->text();
     m_applying = true;
     const LineBreakMap::Edit edit =
         m_map.prepareEdit(text, widgetLength(), position, removed, inserted);
@@ -215,12 +293,6 @@ void PaneEdit::textReplaced(Control&, int position, int removed, int inserted) {
     }
     m_map.commitEdit(edit, static_cast<int>(shown.size()));
     m_applying = false;
-}
-
-void PaneEdit::selectionChanged(Control&, bool scroll) {
-    if (m_box) {
-        showModelSelection(scroll);
-    }
 }
 
 void PaneEdit::showModelSelection(bool scroll) {
@@ -248,11 +320,42 @@ void PaneEdit::reportSelection() {
     m_box->userSelect(start, end - start);
 }
 
+void PaneEdit::flushForInput(const QEvent* e) {
+    if (!m_pending) {
+        return;
+    }
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::InputMethodQuery:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        flushPendingUpdate();
+        break;
+    default:
+        break;
+    }
+}
+
 bool PaneEdit::event(QEvent* e) {
+    flushForInput(e);
     if (m_box && menuTakesKey(m_view, e)) {
         return true;
     }
     return QPlainTextEdit::event(e);
+}
+
+bool PaneEdit::viewportEvent(QEvent* e) {
+    flushForInput(e);
+    return QPlainTextEdit::viewportEvent(e);
 }
 
 void PaneEdit::keyPressEvent(QKeyEvent* e) {

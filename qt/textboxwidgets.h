@@ -4,8 +4,10 @@
 #include "qt/controlbinding.h"
 #include "qt/linebreakmap.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace trelvane {
 
@@ -14,6 +16,11 @@ class FormView;
 // A multi-line text box. The widget only shows what the model holds: every key and mouse
 // action goes to the model, and the model's changes come back as incremental edits of the
 // document (textReplaced) and as selection changes that do not touch the text.
+//
+// The model's edits reach the document at most once a frame: edits that come in between are
+// merged into one replacement of the part that differs (a run of appends is one insert at the
+// end), and the selection is shown after it. The document is brought up to date before the
+// widget handles any key, mouse or input-method event, so positions it reports are the model's.
 class PaneEdit final : public QPlainTextEdit, public ControlBinding {
 public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
@@ -21,15 +28,21 @@ public:
     void propertyChanged(Control& control, Property property) override;
     void textReplaced(Control& control, int position, int removed, int inserted) override;
     void selectionChanged(Control& control, bool scroll) override;
-    void detach() override { m_box = nullptr; }
+    void detach() override;
     QWidget* widget() override { return this; }
 
-    // The document position of a model position, and back (for tests).
+    // The document position of a model position, and back (for tests). Both bring the document
+    // up to date first.
     int toWidgetPosition(int modelPos);
     int toModelPosition(int widgetPos);
+    // True while model changes wait to reach the document.
+    bool hasPendingUpdate() const { return m_pending; }
+    // Brings the document and the selection up to date with the model now.
+    void flushPendingUpdate();
 
 protected:
     bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
@@ -47,13 +60,28 @@ private:
     void reportSelection();
     void showModelSelection(bool scroll);
     void showWholeText();
+    void applyEdit(int position, int removed, int inserted);
     void applyLocked();
+    void scheduleFlush();
+    void dropPendingUpdate();
+    void flushForInput(const QEvent* e);
 
     FormView& m_view;
     TextBox* m_box;
     LineBreakMap m_map;
     bool m_applying = false;
     bool m_resyncQueued = false;
+
+    // Model edits not yet in the document: the model text and the text the document shows
+    // (`m_shownLength` long) share their first `m_sameHead` and last `m_sameTail` characters.
+    bool m_pending = false;
+    int m_shownLength = 0;
+    int m_sameHead = 0;
+    int m_sameTail = 0;
+    // The selection is shown after the edits; whether to scroll to it then.
+    bool m_scrollPending = false;
+    QTimer m_flushTimer;
+    QElapsedTimer m_sinceFlush;
 };
 
 // A one-line text box, with the same routing as PaneEdit. Positions are the model's own.

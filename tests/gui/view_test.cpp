@@ -32,6 +32,7 @@ private slots:
     void enterInsertsCrLfAndTheWidgetShowsTwoLines();
     void modelSelectionMovesTheCaretAndNavigationReportsBack();
     void appendsAreIncrementalEdits();
+    void aRunOfAppendsReachesTheDocumentAsFewEdits();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
@@ -145,7 +146,7 @@ void ViewTest::enterInsertsCrLfAndTheWidgetShowsTwoLines() {
     QCOMPARE(pane->toPlainText(), QStringLiteral("abcd"));
     // A file with LF line ends shows its lines too, and positions map consistently.
     p.form->boxtesto2.setText(QStringLiteral("one\ntwo\rthree"));
-    QCOMPARE(pane->document()->blockCount(), 3);
+    QTRY_COMPARE(pane->document()->blockCount(), 3);
     p.form->boxtesto2.setSelStart(8);
     QCOMPARE(pane->textCursor().block().text(), QStringLiteral("three"));
 }
@@ -156,7 +157,7 @@ void ViewTest::modelSelectionMovesTheCaretAndNavigationReportsBack() {
     TextBox& box = p.form->boxtesto2;
     box.setText(QStringLiteral("line1\r\nline2\r\nline3"));
     box.setSelStart(16); // "li|ne3"
-    QCOMPARE(pane->textCursor().position(), 14);
+    QTRY_COMPARE(pane->textCursor().position(), 14);
     box.setSelLength(3);
     QCOMPARE(pane->textCursor().selectedText(), QStringLiteral("ne3"));
     QCOMPARE(pane->toPlainText(), QStringLiteral("line1\nline2\nline3"));
@@ -196,6 +197,7 @@ void ViewTest::appendsAreIncrementalEdits() {
         big += QStringLiteral("riga numero %1\r\n").arg(i);
     }
     box.setText(big);
+    QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(big));
     struct Change {
         int position, removed, added;
     };
@@ -208,16 +210,50 @@ void ViewTest::appendsAreIncrementalEdits() {
     box.setSelStart(static_cast<int>(big.size()));
     QCOMPARE(changes.size(), size_t(0)); // a selection change leaves the text alone
     box.setSelText(QStringLiteral("fine\r\nend"));
-    QCOMPARE(changes.size(), size_t(1));
+    QTRY_COMPARE(changes.size(), size_t(1));
     QCOMPARE(changes[0].position, shownLength);
     QCOMPARE(changes[0].removed, 0);
     QCOMPARE(changes[0].added, 8);
     pane->setFocus();
     QTest::keyClick(pane, Qt::Key_X);
-    QCOMPARE(changes.size(), size_t(2));
+    QTRY_COMPARE(changes.size(), size_t(2));
     QCOMPARE(changes[1].position, shownLength + 8);
     QCOMPARE(changes[1].added, 1);
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+}
+
+void ViewTest::aRunOfAppendsReachesTheDocumentAsFewEdits() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    box.setText(QStringLiteral("inizio\r\n"));
+    QTRY_COMPARE(pane->toPlainText(), QStringLiteral("inizio\n"));
+    int edits = 0;
+    QObject::connect(pane->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int) { ++edits; });
+    // Appends as a state load makes them, with no event in between; every CR LF is split
+    // between two appends.
+    const auto appendRun = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            box.setText(box.text() +
+                        (i % 2 ? QStringLiteral("\nriga ") : QStringLiteral("%1\r").arg(i)));
+        }
+    };
+    appendRun(0, 500);
+    QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+    QVERIFY2(edits <= 2, qPrintable(QString::number(edits)));
+    QCOMPARE(pane->document()->blockCount(), 252);
+    QCOMPARE(pane->textCursor().position(), 0); // an assignment puts the caret at the start
+    QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
+             static_cast<int>(box.text().size()));
+
+    // A key that comes while appends still wait sees them: Ctrl+End reports the model's end.
+    appendRun(500, 101);
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+    QCOMPARE(box.selStart(), static_cast<int>(box.text().size()));
+    QCOMPARE(pane->textCursor().position(), pane->document()->characterCount() - 1);
 }
 
 void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {
