@@ -8,6 +8,8 @@
 #include "model/textbox.h"
 #include "platform/platform.h"
 #include "states/loaddialog.h"
+#include "states/statefolder.h"
+#include "states/statenames.h"
 #include "workspace/contextmenu.h"
 #include "workspace/popup.h"
 
@@ -310,6 +312,32 @@ public:
     void SaveTranslationState();
     void LoadTranslationState();
     void ApplyLoadDialogTexts(const QString& language);
+
+    // ---- translation-state slots, slot folder and slot names ----
+    // The dialogs of the slot folder and of the slot names.
+    FormSlot<StateFolderForm> StateFolder{
+        [this] { return std::make_unique<StateFolderForm>(*this); }};
+    FormSlot<StateNamesForm> StateNames{[this] { return std::make_unique<StateNamesForm>(*this); }};
+    void fileopzstate11_Click();
+    void fileopzstate12_Click();
+    void fileopzstate13_Click();
+    void fileopzstate14_Click();
+    void fileopzstate15_Click();
+    void fileopzstate2_Click();
+    void fileopzstate3_Click();
+    // defined by the language subsystem
+    void ApplyStateFolderTexts(const QString& language);
+    void ApplyStateNamesTexts(const QString& language);
+    // The slot item of slot 1 to 5; its caption for a name ("" gives the plain "&1" to "&5");
+    // the settings key of the slot's name.
+    MenuItem& slotItem(int slot);
+    static QString slotCaption(int slot, const QString& name);
+    static QString slotNameKey(int slot);
+
+private:
+    // Ticks the slot's item alone and saves it as the current slot.
+    void chooseSlot(int slot);
+    void connectSlotHandlers();
 
 protected:
     void Load() override;

@@ -8,6 +8,7 @@ void Form1::connectHandlers() {
     filemenu7.onClick = [this] { filemenu7_Click(); };
     connectFileHandlers();
     connectCountingHandlers();
+    connectSlotHandlers();
 }
 
 void Form1::Load() {
@@ -163,6 +164,12 @@ void Form1::closeOtherWindows() {
     }
     if (trelvane::Popup* popup = Popup.ifLoaded()) {
         popup->close();
+    }
+    if (StateFolderForm* w = StateFolder.ifLoaded()) {
+        w->close();
+    }
+    if (StateNamesForm* w = StateNames.ifLoaded()) {
+        w->close();
     }
 }
 
