@@ -95,6 +95,9 @@ void QtPlatform::setFocus(Control& control) {
         return;
     }
     if (!view->isActiveWindow() && view->isVisible()) {
+        if (m_inDeactivate) {
+            m_reclaimingView = view;
+        }
         view->activateWindow();
     }
     widget->setFocus(Qt::OtherFocusReason);
@@ -113,9 +116,18 @@ void QtPlatform::focusWindowChanged() {
     }
     FormView* before = m_activeView.data();
     m_activeView = now;
+    if (m_reclaimingView) {
+        const bool reclaimed = now == m_reclaimingView;
+        m_reclaimingView = nullptr;
+        if (reclaimed) {
+            return;
+        }
+    }
     if (before && before != now && before->form()) {
         Form* form = before->form();
+        m_inDeactivate = true;
         dispatchUserEvent([form] { form->userDeactivate(); });
+        m_inDeactivate = false;
     }
 }
 

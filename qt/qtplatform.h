@@ -101,6 +101,11 @@ private:
     std::map<const Form*, FormView*> m_views;
     Form* m_mainForm = nullptr;
     QPointer<FormView> m_activeView;
+    // A window that takes the activation back in its Deactivate handling: the activation
+    // change that follows is the program's own and raises no Deactivate in its turn, so two
+    // windows that both hold the user cannot pass the activation between them for ever.
+    bool m_inDeactivate = false;
+    QPointer<FormView> m_reclaimingView;
     // Key states kept from the key events: Insert's toggle, and Caps/Num Lock where the X
     // keyboard indicators cannot be read.
     bool m_insertToggled = false;
