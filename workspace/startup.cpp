@@ -8,6 +8,7 @@ void Form1::connectHandlers() {
     filemenu7.onClick = [this] { filemenu7_Click(); };
     connectFileHandlers();
     connectCountingHandlers();
+    connectLayoutHandlers();
 }
 
 void Form1::Load() {
