@@ -10,7 +10,8 @@ constexpr int kStatusRowShift = 180;
 
 // clang-format off
 const std::array<LayoutRow, 100> kRows = {{
-    //                                                      800    800r   1024   1024r  1280   1280r  640
+    // Offsets: 800x600 full, reduced; 1024x768 full, reduced; 1280x1024 full, reduced;
+    // 640x480 full.
     {&Form1::Form1_Height, nullptr, Side::Height, {0, -1000, 2520, 1000, 6400, 4300, -2400}},
     {&Form1::Form1_Width, nullptr, Side::Width, {0, -2500, 3360, 2000, 7000, 5000, -1500}},
     {&Form1::Frame1_Height, "Frame1", Side::Height, {0, -1100, 2250, 750, 5900, 3900, -2300}},
@@ -96,21 +97,22 @@ const std::array<LayoutRow, 100> kRows = {{
     {&Form1::Text6_Top, "Text6", Side::Top, {0, -1000, 2520, 1000, 6300, 4300, -1800}},
     {&Form1::Text6_Left, "Text6", Side::Left, {0, -2500, 3360, 2100, 7000, 4900, -2300}},
     {&Form1::Text6_Width, "Text6", Side::Width, {0, 0, 0, 0, 100, 100, 0}},
-    {&Form1::dtelist_Width, "dtelist", Side::Width, {kNotWritten, kNotWritten, kNotWritten, kNotWritten, kNotWritten, kNotWritten, kNotWritten}},
-    {&Form1::dtelist_Height, "dtelist", Side::Height, {0, -790, 2520, 1000, 6170, 4370, kNotWritten}},
-    {&Form1::dtelist_Left, "dtelist", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNotWritten}},
-    {&Form1::dteok1_Top, "dteok1", Side::Top, {0, -950, 2520, 1000, 6220, 4320, kNotWritten}},
-    {&Form1::dteok1_Left, "dteok1", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNotWritten}},
-    {&Form1::dteok1_Width, "dteok1", Side::Width, {0, 0, 0, 0, 0, 0, kNotWritten}},
-    {&Form1::dteok2_Top, "dteok2", Side::Top, {0, -950, 2520, 1000, 6220, 4320, kNotWritten}},
-    {&Form1::dteok2_Left, "dteok2", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNotWritten}},
-    {&Form1::dteok2_Width, "dteok2", Side::Width, {0, 0, 0, 0, 0, 0, kNotWritten}},
-    {&Form1::Label8_Top, "Label8", Side::Top, {0, 0, 0, 0, 0, 0, kNotWritten}},
-    {&Form1::Label8_Left, "Label8", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNotWritten}},
-    {&Form1::Label8_Width, "Label8", Side::Width, {0, 0, 0, 0, 0, 0, kNotWritten}},
-    {&Form1::Label14_Top, "Label14", Side::Top, {0, -950, 2520, 1000, 6220, 4320, kNotWritten}},
-    {&Form1::Label14_Left, "Label14", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNotWritten}},
-    {&Form1::Label14_Width, "Label14", Side::Width, {0, 0, 0, 0, 0, 0, kNotWritten}},
+    {&Form1::dtelist_Width, "dtelist", Side::Width,
+     {kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+    {&Form1::dtelist_Height, "dtelist", Side::Height, {0, -790, 2520, 1000, 6170, 4370, kNone}},
+    {&Form1::dtelist_Left, "dtelist", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNone}},
+    {&Form1::dteok1_Top, "dteok1", Side::Top, {0, -950, 2520, 1000, 6220, 4320, kNone}},
+    {&Form1::dteok1_Left, "dteok1", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNone}},
+    {&Form1::dteok1_Width, "dteok1", Side::Width, {0, 0, 0, 0, 0, 0, kNone}},
+    {&Form1::dteok2_Top, "dteok2", Side::Top, {0, -950, 2520, 1000, 6220, 4320, kNone}},
+    {&Form1::dteok2_Left, "dteok2", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNone}},
+    {&Form1::dteok2_Width, "dteok2", Side::Width, {0, 0, 0, 0, 0, 0, kNone}},
+    {&Form1::Label8_Top, "Label8", Side::Top, {0, 0, 0, 0, 0, 0, kNone}},
+    {&Form1::Label8_Left, "Label8", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNone}},
+    {&Form1::Label8_Width, "Label8", Side::Width, {0, 0, 0, 0, 0, 0, kNone}},
+    {&Form1::Label14_Top, "Label14", Side::Top, {0, -950, 2520, 1000, 6220, 4320, kNone}},
+    {&Form1::Label14_Left, "Label14", Side::Left, {0, -2350, 3500, 2100, 7300, 5000, kNone}},
+    {&Form1::Label14_Width, "Label14", Side::Width, {0, 0, 0, 0, 0, 0, kNone}},
 }};
 // clang-format on
 
@@ -170,6 +172,7 @@ void Form1::CaptureBaseLayout() {
             this->*row.member = geometry(*control(QLatin1String(row.control)), row.side);
         }
     }
+    m_designLabel1Left = Label1.left();
     if (winver == QLatin1String("notxp")) {
         const std::pair<TextBox*, qint32 Form1::*> statusRow[] = {{&Text1, &Form1::Text1_Top},
                                                                   {&Text4, &Form1::Text4_Top},

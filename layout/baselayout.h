@@ -24,8 +24,8 @@ enum Preset : int {
     PresetCount
 };
 
-// An offset a preset does not write at all.
-constexpr int kNotWritten = INT_MIN;
+// An offset a preset does not write at all: the property keeps what it holds.
+constexpr int kNone = INT_MIN;
 
 // A member of the base layout: where it is recorded, which control and property it reads
 // (control nullptr: the window itself) and each preset's offset from it in twips.

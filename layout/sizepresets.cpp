@@ -100,12 +100,14 @@ void Form1::applySizePreset(int preset) {
     setHeight(Form1_Height + rows[0].delta[preset]);
     setWidth(Form1_Width + rows[1].delta[preset]);
     for (const LayoutRow& row : rows) {
-        if (row.control == nullptr || row.delta[preset] == kNotWritten) {
+        if (row.control == nullptr || row.delta[preset] == kNone) {
             continue;
         }
         setGeometry(*control(QLatin1String(row.control)), row.side,
                     this->*row.member + row.delta[preset]);
     }
+    // Line mode moves text 1's title to the left; every preset puts it back.
+    Label1.setLeft(m_designLabel1Left);
     for (Control* c : std::initializer_list<Control*>{&Frame4, &Label4, &Text2, &Label5, &Text3}) {
         c->setVisible(true);
     }

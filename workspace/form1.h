@@ -307,6 +307,8 @@ private:
     void tickSizeItem(const MenuItem& item);
     void switchDteHandlingOff();
     void connectLayoutHandlers();
+    // Where text 1's title stands at design; line mode moves it and the presets put it back.
+    qint32 m_designLabel1Left = 0;
 
 public:
     // ---- interface texts and settings ----
