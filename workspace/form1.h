@@ -59,6 +59,47 @@ public:
     QString linguaselez;
     QString winver;
 
+    // ---- base layout: the main window's layout as designed, in twips, recorded once at
+    // start-up; every size preset places the controls at these values plus its offsets ----
+    qint32 Form1_Height = 0, Form1_Width = 0;
+    qint32 Frame1_Height = 0, Frame1_Width = 0;
+    qint32 BoxTesto1_Height = 0, BoxTesto1_Width = 0;
+    qint32 Label10_Top = 0;
+    qint32 BoxTesto2_Height = 0, BoxTesto2_Width = 0, BoxTesto2_Top = 0;
+    qint32 Label2_Top = 0, Label2_Left = 0;
+    qint32 num1_Top = 0, num1_Left = 0;
+    qint32 Command1_Top = 0, Command1_Left = 0;
+    qint32 Label11_Top = 0, Label11_Left = 0;
+    qint32 Label3_Top = 0, Label3_Left = 0;
+    qint32 rem1_Top = 0, rem1_Left = 0, rem1_Width = 0;
+    qint32 max1_Top = 0, max1_Left = 0, max1_Width = 0;
+    qint32 Frame2_Top = 0, Frame2_Left = 0, Frame2_Width = 0;
+    qint32 Check3_Top = 0, Check3_Left = 0;
+    qint32 Label13_Top = 0, Label13_Left = 0, Label13_Width = 0;
+    qint32 Label7_Top = 0, Label7_Left = 0;
+    qint32 num2_Top = 0, num2_Left = 0;
+    qint32 Command2_Top = 0, Command2_Left = 0;
+    qint32 Label12_Top = 0, Label12_Left = 0;
+    qint32 Label6_Top = 0, Label6_Left = 0;
+    qint32 rem2_Top = 0, rem2_Left = 0, rem2_Width = 0;
+    qint32 max2_Top = 0, max2_Left = 0, max2_Width = 0;
+    qint32 Frame3_Top = 0, Frame3_Left = 0, Frame3_Width = 0;
+    qint32 Label9_Top = 0, Label9_Left = 0, Label9_Width = 0;
+    qint32 Frame4_Top = 0, Frame4_Left = 0, Frame4_Width = 0, Frame4_Height = 0;
+    qint32 Label4_Top = 0, Label4_Left = 0, Label4_Width = 0, Label4_Height = 0;
+    qint32 Text3_Top = 0, Text3_Left = 0, Text3_Width = 0, Text3_Height = 0;
+    qint32 Label5_Left = 0, Label5_Top = 0;
+    qint32 Text2_Top = 0, Text2_Left = 0, Text2_Width = 0, Text2_Height = 0;
+    qint32 Text1_Top = 0, Text1_Width = 0;
+    qint32 Text4_Top = 0, Text4_Left = 0, Text4_Width = 0;
+    qint32 Text5_Top = 0, Text5_Left = 0, Text5_Width = 0;
+    qint32 Text6_Top = 0, Text6_Left = 0, Text6_Width = 0;
+    qint32 dtelist_Width = 0, dtelist_Height = 0, dtelist_Left = 0;
+    qint32 dteok1_Top = 0, dteok1_Left = 0, dteok1_Width = 0;
+    qint32 dteok2_Top = 0, dteok2_Left = 0, dteok2_Width = 0;
+    qint32 Label8_Top = 0, Label8_Left = 0, Label8_Width = 0;
+    qint32 Label14_Top = 0, Label14_Left = 0, Label14_Width = 0;
+
     // ---- controls, in design order ----
     Frame Frame1;
     Label Label1;
@@ -235,6 +276,41 @@ private:
     void caretSync(const PaneTwin& t);
     void toggleLock(TextBox& pane);
     void connectCountingHandlers();
+
+public:
+    // ---- operating-system probe, size presets, line mode and minimised text 1 ----
+    void ApplySizePreset800x600Full();
+    void ApplySizePreset800x600Reduced();
+    void ApplySizePreset1024x768Full();
+    void ApplySizePreset1024x768Reduced();
+    void ApplySizePreset1280x1024Full();
+    void ApplySizePreset1280x1024Reduced();
+    void ApplySizePreset640x480Full();
+    // The size items of Options > Dimensioni.
+    void opz11_Click();
+    void opz12_Click();
+    void opz13_Click();
+    void opz14_Click();
+    void opz15_Click();
+    void opz16_Click();
+    void opz17_Click();
+    // Line Mode.
+    void opz18_Click();
+    void ApplyLineModeLayout();
+    void ApplyMinimizedText1Layout();
+    // Minimise text 1; also runs when a state load changes the box's Value.
+    void Check1_Click();
+
+private:
+    // `preset` counts the presets in menu order, 0 (800x600 full) to 6 (640x480 full).
+    void applySizePreset(int preset);
+    void sizeItemClick(int preset);
+    void chooseSizeItem(int preset);
+    void tickSizeItem(const MenuItem& item);
+    void switchDteHandlingOff();
+    void connectLayoutHandlers();
+    // Where text 1's title stands at design; line mode moves it and the presets put it back.
+    qint32 m_designLabel1Left = 0;
 
 public:
     // ---- interface texts and settings ----

@@ -9,6 +9,7 @@ void Form1::connectHandlers() {
     connectFileHandlers();
     connectCountingHandlers();
     connectSlotHandlers();
+    connectLayoutHandlers();
 }
 
 void Form1::Load() {

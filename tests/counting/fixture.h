@@ -21,6 +21,9 @@ protected:
                                    "MEN_MOD_UNDO_F1=Annulla testo 1\r\n"
                                    "MEN_MOD_UNDO_F2=Annulla testo 2\r\n"
                                    "MEN_MOD_REDO=Ripristina\r\n");
+        // A screen no size preset is chosen for keeps the design layout.
+        platform.screenWidth = 1000;
+        platform.screenHeight = 700;
         form.load();
     }
     // Runs a user action as the event loop does.
