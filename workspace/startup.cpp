@@ -8,6 +8,7 @@ void Form1::connectHandlers() {
     filemenu7.onClick = [this] { filemenu7_Click(); };
     connectFileHandlers();
     connectCountingHandlers();
+    connectEditHandlers();
 }
 
 void Form1::Load() {
@@ -157,6 +158,9 @@ void Form1::closeOtherWindows() {
     }
     if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
         w->close();
+    }
+    if (trelvane::Find* find = Find.ifLoaded()) {
+        find->close();
     }
     if (LoadDialogForm* w = LoadDialog.ifLoaded()) {
         w->close();
