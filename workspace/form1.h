@@ -335,7 +335,8 @@ public:
     void incolla2_Click();
     void elimina2_Click();
     void seleziona2_Click();
-    // The find dialog's texts in a language: defined by the language subsystem.
+    // The find dialog's texts in a language.
+    // defined by the language subsystem
     void ApplyFindTexts(const QString& language);
 
 private:
