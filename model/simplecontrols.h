@@ -33,6 +33,14 @@ public:
     void setAutoSize(bool v) { m_autoSize = v; }
     bool border() const { return m_border; }
     void setBorder(bool v);
+    // A click by the user; ignored while the label is disabled.
+    void userClick() {
+        if (enabled() && onClick) {
+            onClick();
+        }
+    }
+
+    std::function<void()> onClick;
 
 private:
     QString m_caption;

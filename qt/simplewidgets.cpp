@@ -3,6 +3,7 @@
 #include "model/dispatcher.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 
 namespace trelvane {
 
@@ -106,6 +107,14 @@ void LabelWidget::propertyChanged(Control& control, Property property) {
     default:
         applyCommonProperty(control, *this, property);
         break;
+    }
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (m_label && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        dispatchUserEvent([this] { m_label->userClick(); });
     }
 }
 

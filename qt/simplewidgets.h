@@ -32,6 +32,10 @@ public:
     void detach() override { m_label = nullptr; }
     QWidget* widget() override { return this; }
 
+protected:
+    // A left click on the label goes to the model as the label's Click.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     // An AutoSize label grows to its caption, keeping the edge its alignment keeps.
     void applyGeometry();

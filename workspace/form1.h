@@ -11,6 +11,7 @@
 #include "states/statefolder.h"
 #include "states/statenames.h"
 #include "workspace/contextmenu.h"
+#include "workspace/find.h"
 #include "workspace/popup.h"
 
 #include <QString>
@@ -414,6 +415,47 @@ private:
     // Ticks the slot's item alone and saves it as the current slot.
     void chooseSlot(int slot);
     void connectSlotHandlers();
+
+public:
+    // ---- undo, the panes' pop-up edit menus and find ----
+    // The find dialog; F3 creates it hidden when it is not open.
+    FormSlot<trelvane::Find> Find{[this] { return std::make_unique<trelvane::Find>(*this); }};
+
+    // Undo and redo of the pane changed last (Ctrl+Z, Ctrl+R).
+    void edit2_Click();
+    void edit3_Click();
+    // Edit > Find opens the dialog; Edit > Find next (F3) continues the last search.
+    void edit4_Click();
+    void edit5_Click();
+    // The pop-up edit menus' items, acting on their own pane.
+    void annulla1_Click();
+    void taglia1_Click();
+    void copia1_Click();
+    void incolla1_Click();
+    void elimina1_Click();
+    void seleziona1_Click();
+    void annulla2_Click();
+    void taglia2_Click();
+    void copia2_Click();
+    void incolla2_Click();
+    void elimina2_Click();
+    void seleziona2_Click();
+    // The find dialog's texts in a language.
+    // defined by the language subsystem
+    void ApplyFindTexts(const QString& language);
+
+private:
+    void connectEditHandlers();
+    void connectEditPopupItems(trelvane::ContextMenu& menus);
+    int undoTargetNumber() const;
+    TextBox& editPane(int number);
+    // Sends the one-step undo to the pane changed last; false when that pane is locked.
+    bool sendUndoToLastChanged(int& number);
+    void cutFrom(TextBox& pane);
+    void copyFrom(TextBox& pane);
+    void pasteInto(TextBox& pane);
+    void deleteIn(TextBox& pane);
+    void selectAllIn(TextBox& pane);
 
 protected:
     void Load() override;

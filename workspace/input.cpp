@@ -242,6 +242,7 @@ void Form1::connectCountingHandlers() {
 void Form1::connectContextMenu(trelvane::ContextMenu& menus) {
     menus.apri1.onClick = [this] { apri1_Click(); };
     menus.apri2.onClick = [this] { apri2_Click(); };
+    connectEditPopupItems(menus);
 }
 
 } // namespace trelvane

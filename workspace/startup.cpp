@@ -10,6 +10,7 @@ void Form1::connectHandlers() {
     connectCountingHandlers();
     connectSlotHandlers();
     connectLayoutHandlers();
+    connectEditHandlers();
 }
 
 void Form1::Load() {
@@ -159,6 +160,9 @@ void Form1::closeOtherWindows() {
     }
     if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
         w->close();
+    }
+    if (trelvane::Find* find = Find.ifLoaded()) {
+        find->close();
     }
     if (LoadDialogForm* w = LoadDialog.ifLoaded()) {
         w->close();
