@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/about.h"
 #include "language/readmewin.h"
 #include "model/form.h"
 #include "model/formslot.h"
@@ -310,6 +311,29 @@ public:
     void SaveTranslationState();
     void LoadTranslationState();
     void ApplyLoadDialogTexts(const QString& language);
+
+    // ---- interface language, read-me window and about box ----
+    FormSlot<AboutForm> frmAbout{[this] { return std::make_unique<AboutForm>(*this); }};
+    // The language items: tick the item, apply its texts, save its code.
+    void opz21_Click();
+    void opz22_Click();
+    void opz23_Click();
+    void opz24_Click();
+    // Help: the read-me of the language in force, and the about box.
+    void help1_Click();
+    void help2_Click();
+    // The texts of the find, slot-folder and slot-name dialogs in a language section.
+    void ApplyFindTexts(const QString& language);
+    void ApplyStateFolderTexts(const QString& language);
+    void ApplyStateNamesTexts(const QString& language);
+    // The makers' home page: the Italian page while Italian is in force, the English one else.
+    QString homePageAddress() const;
+    // Opens the address with the system's default handler.
+    void OpenWebAddress(Form& form, const QString& address);
+
+private:
+    void connectLanguageHandlers();
+    void chooseLanguageItem(MenuItem& item);
 
 protected:
     void Load() override;

@@ -8,6 +8,7 @@ void Form1::connectHandlers() {
     filemenu7.onClick = [this] { filemenu7_Click(); };
     connectFileHandlers();
     connectCountingHandlers();
+    connectLanguageHandlers();
 }
 
 void Form1::Load() {
@@ -154,6 +155,9 @@ void Form1::closeOtherWindows() {
     // A window that was never created is not created for this.
     if (trelvane::ContextMenu* menus = contextmenu.ifLoaded()) {
         menus->close();
+    }
+    if (AboutForm* w = frmAbout.ifLoaded()) {
+        w->close();
     }
     if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
         w->close();
