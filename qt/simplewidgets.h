@@ -32,7 +32,12 @@ public:
     void detach() override { m_label = nullptr; }
     QWidget* widget() override { return this; }
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
 private:
+    // The caption as shown: a CR, alone or before LF, is a line break.
+    QString shownCaption() const;
     // An AutoSize label grows to its caption, keeping the edge its alignment keeps.
     void applyGeometry();
     Label* m_label;
