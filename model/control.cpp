@@ -27,6 +27,7 @@ TRELVANE_SETTER(setVisible, m_visible, Property::Visible)
 TRELVANE_SETTER(setEnabled, m_enabled, Property::Enabled)
 TRELVANE_SETTER(setFontSize, m_fontSize, Property::Font)
 TRELVANE_SETTER(setFontBold, m_fontBold, Property::Font)
+TRELVANE_SETTER(setFontUnderline, m_fontUnderline, Property::Font)
 TRELVANE_SETTER(setBackColor, m_backColor, Property::BackColor)
 
 #undef TRELVANE_SETTER

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace trelvane {
@@ -109,12 +110,22 @@ public:
     void setFontSize(double v);
     bool fontBold() const { return m_fontBold; }
     void setFontBold(bool v);
+    bool fontUnderline() const { return m_fontUnderline; }
+    void setFontUnderline(bool v);
 
     Color backColor() const { return m_backColor; }
     void setBackColor(Color v);
 
     // Asks the window system to give this control the keyboard focus.
     void setFocus();
+
+    // The mouse pointer moved over the control; raises MouseMove while it is enabled.
+    void userMouseMove() {
+        if (m_enabled && onMouseMove) {
+            onMouseMove();
+        }
+    }
+    std::function<void()> onMouseMove;
 
     void setObserver(ControlObserver* observer) { m_observer = observer; }
     ControlObserver* observer() const { return m_observer; }
@@ -141,6 +152,7 @@ private:
     QString m_fontName = QStringLiteral("MS Sans Serif");
     double m_fontSize = 8.25;
     bool m_fontBold = false;
+    bool m_fontUnderline = false;
     Color m_backColor = SystemColor::ButtonFace;
     ControlObserver* m_observer = nullptr;
 };

@@ -66,6 +66,8 @@ public:
 
     // The form lost the activation to another window of the program.
     void userDeactivate() { Deactivate(); }
+    // The mouse pointer moved over the form itself (not over one of its controls).
+    void userMouseMove() { MouseMove(); }
 
     void setObserver(FormObserver* o) { m_observer = o; }
 
@@ -84,6 +86,7 @@ protected:
     virtual void QueryUnload(bool& cancel) { (void)cancel; }
     virtual void Unload() {}
     virtual void Deactivate() {}
+    virtual void MouseMove() {}
 
 private:
     void notify(Property p) {

@@ -57,11 +57,18 @@ public:
     void setCaption(const QString& v);
     // A click by the user; ignored while the button is disabled.
     void userClick();
+    // Enter in the window clicks the default button, Esc the cancel button.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool v) { m_default = v; }
+    bool isCancel() const { return m_cancel; }
+    void setCancel(bool v) { m_cancel = v; }
 
     std::function<void()> onClick;
 
 private:
     QString m_caption;
+    bool m_default = false;
+    bool m_cancel = false;
 };
 
 // Check box (Value 0 unticked, 1 ticked) and option button (Value true/false) share this

@@ -40,6 +40,7 @@ QFont fontForControl(const Control& control) {
     }
     font.setPointSizeF(control.fontSize() > 0 ? control.fontSize() : 8.25);
     font.setBold(control.fontBold());
+    font.setUnderline(control.fontUnderline());
     return font;
 }
 

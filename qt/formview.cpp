@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace trelvane {
 
@@ -54,6 +55,8 @@ FormView::FormView(QtPlatform& platform, Form& form)
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_client->setObjectName(form.name() + QStringLiteral("_client"));
     setCentralWidget(m_client);
+    m_client->setMouseTracking(true);
+    m_client->installEventFilter(this);
     buildMenus();
 
     std::map<const Control*, QWidget*> made;
@@ -131,6 +134,11 @@ ControlBinding* FormView::createBinding(Control& control,
     }
     m_byControl[&control] = binding;
     m_bindings.push_back(binding);
+    if (QWidget* w = binding ? binding->widget() : nullptr) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        m_controlOfWidget[w] = &control;
+    }
     made[&control] = binding ? binding->widget() : nullptr;
     return binding;
 }
@@ -139,6 +147,7 @@ void FormView::detach() {
     if (!m_form) {
         return;
     }
+    m_controlOfWidget.clear();
     for (Control* control : m_form->controls()) {
         control->setObserver(nullptr);
     }
@@ -339,6 +348,48 @@ void FormView::changeEvent(QEvent* e) {
     m_applyingState = true;
     dispatchUserEvent([form, state] { form->setWindowState(state); });
     m_applyingState = false;
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool escape = e->key() == Qt::Key_Escape;
+    if (m_form && (enter || escape) && e->modifiers() == Qt::NoModifier) {
+        for (Control* control : m_form->controls()) {
+            if (control->kind() != ControlKind::CommandButton) {
+                continue;
+            }
+            auto* button = static_cast<CommandButton*>(control);
+            if ((enter && button->isDefault()) || (escape && button->isCancel())) {
+                if (button->visible() && button->enabled()) {
+                    dispatchUserEvent([button] { button->userClick(); });
+                    e->accept();
+                    return;
+                }
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove && m_form &&
+        static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) {
+        if (watched == m_client) {
+            Form* form = m_form;
+            dispatchUserEvent([form] { form->userMouseMove(); });
+            return true;
+        }
+        const auto it = m_controlOfWidget.find(watched);
+        if (it != m_controlOfWidget.end()) {
+            Control* control = it->second;
+            if (control->onMouseMove) {
+                dispatchUserEvent([control] { control->userMouseMove(); });
+            }
+            // Over a control the form's own MouseMove does not run.
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 } // namespace trelvane

@@ -48,6 +48,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // Enter clicks the form's default button, Esc its cancel button.
+    void keyPressEvent(QKeyEvent* e) override;
+    // A pointer movement (no button held) over a control or the form's client area raises
+    // MouseMove of that control or of the form, and goes no further.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     ControlBinding* createBinding(Control& control, std::map<const Control*, QWidget*>& made);
@@ -63,6 +68,7 @@ private:
     QWidget* m_client;
     std::vector<ControlBinding*> m_bindings;
     std::map<const Control*, ControlBinding*> m_byControl;
+    std::map<const QObject*, Control*> m_controlOfWidget;
     std::map<const MenuItem*, QPointer<QAction>> m_actions;
     bool m_applyingState = false;
 };

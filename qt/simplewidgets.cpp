@@ -45,7 +45,10 @@ Qt::Alignment qtAlignment(Alignment a) {
 LabelWidget::LabelWidget(Label& label, QWidget* parent) : QLabel(parent), m_label(&label) {
     setObjectName(label.name());
     setTextFormat(Qt::PlainText);
-    setText(label.caption());
+    setText(shownCaption());
+    if (label.onClick) {
+        setCursor(Qt::PointingHandCursor);
+    }
     setAlignment(qtAlignment(label.alignment()));
     setFrameStyle(label.border() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     applyAllCommonProperties(label, *this);
@@ -86,7 +89,7 @@ void LabelWidget::propertyChanged(Control& control, Property property) {
     }
     switch (property) {
     case Property::Caption:
-        setText(m_label->caption());
+        setText(shownCaption());
         applyGeometry();
         break;
     case Property::Alignment:
@@ -110,12 +113,20 @@ void LabelWidget::propertyChanged(Control& control, Property property) {
     }
 }
 
-void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (m_label && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint())) {
-        dispatchUserEvent([this] { m_label->userClick(); });
+QString LabelWidget::shownCaption() const {
+    QString shown = m_label->caption();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_label && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        Label* label = m_label;
+        dispatchUserEvent([label] { label->userClick(); });
+        return;
     }
+    QLabel::mouseReleaseEvent(e);
 }
 
 // ---------------------------------------------------------------- ButtonWidget

@@ -34,9 +34,11 @@ public:
 
 protected:
     // A left click on the label goes to the model as the label's Click.
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // The caption as shown: a CR, alone or before LF, is a line break.
+    QString shownCaption() const;
     // An AutoSize label grows to its caption, keeping the edge its alignment keeps.
     void applyGeometry();
     Label* m_label;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/about.h"
 #include "language/readmewin.h"
 #include "model/form.h"
 #include "model/formslot.h"
@@ -402,9 +403,6 @@ public:
     void fileopzstate15_Click();
     void fileopzstate2_Click();
     void fileopzstate3_Click();
-    // defined by the language subsystem
-    void ApplyStateFolderTexts(const QString& language);
-    void ApplyStateNamesTexts(const QString& language);
     // The slot item of slot 1 to 5; its caption for a name ("" gives the plain "&1" to "&5");
     // the settings key of the slot's name.
     MenuItem& slotItem(int slot);
@@ -440,9 +438,6 @@ public:
     void incolla2_Click();
     void elimina2_Click();
     void seleziona2_Click();
-    // The find dialog's texts in a language.
-    // defined by the language subsystem
-    void ApplyFindTexts(const QString& language);
 
 private:
     void connectEditHandlers();
@@ -456,6 +451,30 @@ private:
     void pasteInto(TextBox& pane);
     void deleteIn(TextBox& pane);
     void selectAllIn(TextBox& pane);
+
+public:
+    // ---- interface language, read-me window and about box ----
+    FormSlot<AboutForm> frmAbout{[this] { return std::make_unique<AboutForm>(*this); }};
+    // The language items: tick the item, apply its texts, save its code.
+    void opz21_Click();
+    void opz22_Click();
+    void opz23_Click();
+    void opz24_Click();
+    // Help: the read-me of the language in force, and the about box.
+    void help1_Click();
+    void help2_Click();
+    // The texts of the find, slot-folder and slot-name dialogs in a language section.
+    void ApplyFindTexts(const QString& language);
+    void ApplyStateFolderTexts(const QString& language);
+    void ApplyStateNamesTexts(const QString& language);
+    // The makers' home page: the Italian page while Italian is in force, the English one else.
+    QString homePageAddress() const;
+    // Opens the address with the system's default handler.
+    void OpenWebAddress(Form& form, const QString& address);
+
+private:
+    void connectLanguageHandlers();
+    void chooseLanguageItem(MenuItem& item);
 
 protected:
     void Load() override;

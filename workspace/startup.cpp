@@ -11,6 +11,7 @@ void Form1::connectHandlers() {
     connectSlotHandlers();
     connectLayoutHandlers();
     connectEditHandlers();
+    connectLanguageHandlers();
 }
 
 void Form1::Load() {
@@ -157,6 +158,9 @@ void Form1::closeOtherWindows() {
     // A window that was never created is not created for this.
     if (trelvane::ContextMenu* menus = contextmenu.ifLoaded()) {
         menus->close();
+    }
+    if (AboutForm* w = frmAbout.ifLoaded()) {
+        w->close();
     }
     if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
         w->close();

@@ -39,6 +39,9 @@ public:
             return (style & 7) == MsgBox::YesNo ? MsgBox::AnswerYes : MsgBox::AnswerOk;
         };
         platform.onMainFormClosed = [this] { mainClosed = true; };
+        // Italian saved: the window shows its design texts whatever this machine's locale is.
+        platform.settings().saveSetting(applicationTitle(), QStringLiteral("Default Settings"),
+                                        QStringLiteral("lingua"), QStringLiteral("ita"));
         form = std::make_unique<Form1>(platform);
         platform.setMainForm(*form);
         platform.formCreated(*form);
