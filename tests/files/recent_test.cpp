@@ -326,6 +326,7 @@ TEST(RecentOpen, AMissingFileIsReportedAndItsEntryDroppedWithNothingElseChanged)
         {"the only entry", List::RecentBoth, 1, 1, 1},
         {"entry 5 of five", List::RecentText1, 5, 5, 5},
         {"entry 1 of three", List::RecentText1, 3, 1, 1},
+        {"the last of three", List::RecentText2, 3, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
