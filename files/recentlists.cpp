@@ -1,6 +1,5 @@
 // The recent-file lists of the File menu (module GestRecenti): start-up load, add, move to the
 // top, removal of a missing file's entry, clearing.
-#include "common/inivalue.h"
 #include "workspace/form1.h"
 
 namespace trelvane {
@@ -10,7 +9,8 @@ const QString kRecent = QStringLiteral("Recent");
 const QString kNoneKey = QStringLiteral("MEN_FILE_RECENT_NONE");
 constexpr int kEntries = 5;
 
-// The same path for the lists: letter case does not count.
+// The same path for the lists: letter case does not count (Qt's case-insensitive comparison,
+// by Unicode case folding).
 bool samePath(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
@@ -59,58 +59,35 @@ void Form1::showRecentListFilled(const RecentListItems& items) {
     filerecenti5.setEnabled(true);
 }
 
-// Key 1 of a list holds the none text of the language in force when its last entry was
-// dropped; any language's none text, or the design caption, stands for an empty list, since
-// an add only ever stores a full path.
-bool Form1::isRecentNoneText(const QString& caption) {
-    // "0" stands in for a none text that the language file lacked.
-    if (caption == RecentNoneText() || caption == QStringLiteral("nessuno") ||
-        caption == QStringLiteral("0")) {
-        return true;
-    }
-    for (const char* section : {"Italiano", "English", "Français", "Español"}) {
-        const QString none = ReadIniValue(m_platform.codec(), QString::fromUtf8(section), kNoneKey,
-                                          QString(), langFilePath());
-        if (!none.isEmpty() && caption == none) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void Form1::caricarecent() {
     for (RecentList list :
          {RecentList::RecentText1, RecentList::RecentText2, RecentList::RecentBoth}) {
         const RecentListItems items = recentListItems(list);
-        // The saved paths in order; an empty place or a none text in key 1 is skipped, so
-        // the list shows no empty or unusable entry.
-        QStringList paths;
-        bool skipped = false;
-        bool gap = false;
-        for (int n = 1; n <= kEntries; ++n) {
-            const QString value =
-                getSetting(kRecent, QLatin1String(items.keyPrefix) + QString::number(n));
-            if (value.isEmpty() || (n == 1 && isRecentNoneText(value))) {
-                skipped = true;
-            } else {
-                gap = gap || skipped;
-                paths.append(value);
+        MenuItem* const* const e = items.entries;
+        QString keys[kEntries];
+        for (int n = kEntries; n >= 1; --n) {
+            keys[n - 1] = getSetting(kRecent, QLatin1String(items.keyPrefix) + QString::number(n));
+        }
+        // The list goes by position: the highest non-empty key of 2 to 5 sets its length, and
+        // the keys below it are taken as they are, empty ones too.
+        int last = kEntries;
+        while (last >= 2 && keys[last - 1].isEmpty()) {
+            --last;
+        }
+        if (last >= 2) {
+            for (int n = last; n >= 1; --n) {
+                e[n - 1]->setCaption(keys[n - 1]);
             }
-        }
-        if (paths.isEmpty()) {
-            continue;
-        }
-        for (int n = 1; n <= paths.size(); ++n) {
-            MenuItem& entry = *items.entries[n - 1];
-            entry.setCaption(paths[n - 1]);
-            entry.setVisible(true);
-            entry.setEnabled(true);
-        }
-        showRecentListFilled(items);
-        // Places were skipped: the keys take the list as it now shows, so later saves of
-        // single keys keep them in step.
-        if (gap) {
-            saveRecentKeys(list, 1, kEntries);
+            for (int n = 2; n <= last; ++n) {
+                e[n - 1]->setVisible(true);
+                e[n - 1]->setEnabled(true);
+            }
+            e[0]->setEnabled(true);
+            showRecentListFilled(items);
+        } else if (!keys[0].isEmpty() && keys[0] != RecentNoneText()) {
+            e[0]->setCaption(keys[0]);
+            e[0]->setEnabled(true);
+            showRecentListFilled(items);
         }
     }
 }
@@ -118,29 +95,19 @@ void Form1::caricarecent() {
 void Form1::AddRecentFile(RecentList list, const QString& path) {
     const RecentListItems items = recentListItems(list);
     MenuItem* const* const e = items.entries;
-    const bool empty = !e[0]->enabled();
-    if (!empty) {
-        for (int m = 1; m <= kEntries; ++m) {
-            const QString caption = e[m - 1]->caption();
-            if (caption.isEmpty() || !samePath(caption, path)) {
-                continue;
-            }
-            // The entry names the file just opened, in its spelling: on this system names
-            // that differ in case only may be two files.
-            if (caption != path) {
-                e[m - 1]->setCaption(path);
-                if (m == 1) {
-                    saveRecentKeys(list, 1, 1);
-                }
-            }
-            if (m > 1) {
-                MoveRecentEntryToTop(list, m);
-                showRecentListFilled(items);
-            }
-            return;
+    // The first entry that names the path in any letter case keeps its caption.
+    for (int m = 1; m <= kEntries; ++m) {
+        if (!samePath(e[m - 1]->caption(), path)) {
+            continue;
         }
+        if (m > 1) {
+            MoveRecentEntryToTop(list, m);
+            showRecentListFilled(items);
+        }
+        return;
     }
-    if (empty) {
+    // A list is empty exactly when entry 1 shows the none text in force, letter case counting.
+    if (e[0]->caption() == RecentNoneText()) {
         e[0]->setCaption(path);
         e[0]->setEnabled(true);
         saveRecentKeys(list, 1, 1);

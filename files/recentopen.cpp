@@ -5,51 +5,59 @@
 namespace trelvane {
 
 // Reopens the file of entry P of a list into the list's pane or panes. No dialog, no folder key,
-// no status message, and the list only changes order. The file is read before anything
-// changes, so a failed read leaves panes, maxima, names and titles as they were.
+// no status message, and the list only changes order.
 void Form1::openRecentEntry(RecentList list, int P) {
     const QString path = recentListItems(list).entries[P - 1]->caption();
-    QString content;
-    try {
-        content = LeggiFileRecente(path);
-    } catch (const RuntimeError& e) {
-        // A missing file is reported and dropped from its list; any other failure (a folder
-        // gone, a path naming a folder, no permission) ends the open without a message.
-        if (e.number() == ErrorNumber::FileNotFound) {
-            RemoveRecentEntry(list, P);
-        }
-        return;
-    }
-    const QString name = GetFileNameFromPath(path);
     const bool pane1 = list != RecentList::RecentText2;
     const bool pane2 = list != RecentList::RecentText1;
-    // The maximum goes first: with no limit the pane takes the whole file.
+    // The maximum goes first: with no limit the pane takes the whole file. It stays "0" whatever
+    // happens to the read.
     if (pane1) {
         max1.setText(QStringLiteral("0"));
     }
     if (pane2) {
         max2.setText(QStringLiteral("0"));
     }
-    if (pane1) {
-        boxtesto1.setText(content);
-    }
-    if (pane2) {
-        boxtesto2.setText(content);
-    }
-    if (pane1) {
-        nomefile1 = name;
-    }
-    if (pane2) {
-        nomefile2 = name;
-    }
-    if (pane1) {
-        Label1.setCaption(PaneTitle(1, nomefile1));
-    }
-    if (pane2) {
-        Label10.setCaption(PaneTitle(2, nomefile2));
-    }
-    if (P > 1) {
-        MoveRecentEntryToTop(list, P);
+    bool notFound = false;
+    const auto read = [&]() -> QString {
+        try {
+            return LeggiFileRecente(path);
+        } catch (const RuntimeError& e) {
+            notFound = e.number() == ErrorNumber::FileNotFound;
+            throw;
+        }
+    };
+    try {
+        // Both panes read the file each for itself, pane 1 first.
+        if (pane1) {
+            boxtesto1.setText(read());
+        }
+        if (pane2) {
+            boxtesto2.setText(read());
+        }
+        const QString name = GetFileNameFromPath(path);
+        if (pane1) {
+            nomefile1 = name;
+        }
+        if (pane2) {
+            nomefile2 = pane1 ? nomefile1 : name;
+        }
+        if (pane1) {
+            Label1.setCaption(PaneTitle(1, nomefile1));
+        }
+        if (pane2) {
+            Label10.setCaption(PaneTitle(2, nomefile2));
+        }
+        if (P > 1) {
+            MoveRecentEntryToTop(list, P);
+        }
+    } catch (const RuntimeError&) {
+        // A missing file is reported and dropped from its list; any other failure (a folder
+        // gone, a path naming a folder, no permission) ends the open without a message, and
+        // what was done before it stays done.
+        if (notFound) {
+            RemoveRecentEntry(list, P);
+        }
     }
 }
 

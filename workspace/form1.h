@@ -292,7 +292,8 @@ public:
     // ---- recent-file lists ----
     // The three lists of "File recenti". A list lives in its five entry items (an entry's
     // Caption is its full path; nothing else holds the list) and in the settings section
-    // "Recent", saved at every change. A list is empty while its entry 1 is disabled.
+    // "Recent", saved at every change. A list is empty exactly when its entry 1 shows the none
+    // text of the language in force.
     enum class RecentList { RecentText1, RecentText2, RecentBoth };
     struct RecentListItems {
         MenuItem* entries[5];
@@ -339,7 +340,6 @@ public:
 private:
     void saveRecentKeys(RecentList list, int from, int to);
     void showRecentListFilled(const RecentListItems& items);
-    bool isRecentNoneText(const QString& caption);
     void openRecentEntry(RecentList list, int P);
     void connectRecentHandlers();
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -167,10 +168,12 @@ TEST(RecentLists, AddInsertsAtTheTopOrMovesTheMatchingEntryThere) {
         {"entry 1 again", w({"a", "b"}), QStringLiteral("/w/a"), w({"a", "b"}), 0},
         {"entry 4 moves up", w({"a", "b", "c", "d"}), QStringLiteral("/w/d"),
          w({"d", "a", "b", "c"}), 4},
-        {"entry 3 of five in other letters", w({"a", "b", "c", "d", "e"}), QStringLiteral("/W/C"),
-         QStringList{QStringLiteral("/W/C")} + w({"a", "b", "d", "e"}), 3},
-        {"entry 1 in other letters takes the spelling opened", w({"A", "b"}),
-         QStringLiteral("/w/a"), w({"a", "b"}), 1},
+        {"entry 4 in other letters keeps its caption", w({"a", "b", "c", "d"}),
+         QStringLiteral("/W/D"), w({"d", "a", "b", "c"}), 4},
+        {"entry 5 of five in other non-ASCII letters", w({"a", "b", "c", "d", "\xc3\xa9t\xc3\xa9"}),
+         text("/W/\xc3\x89T\xc3\x89"), w({"\xc3\xa9t\xc3\xa9", "a", "b", "c", "d"}), 5},
+        {"entry 1 in other letters changes nothing", w({"A", "b"}), QStringLiteral("/w/a"),
+         w({"A", "b"}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,28 +194,39 @@ TEST(RecentLists, AddInsertsAtTheTopOrMovesTheMatchingEntryThere) {
     }
 }
 
-TEST(RecentLists, StartUpShowsTheSavedPathsWithoutEmptyOrNoneEntries) {
+TEST(RecentLists, StartUpTakesTheKeysByPositionAndWritesNone) {
     struct Case {
         const char* what;
         QStringList keys;
         QStringList shown;
-        QStringList keysAfter;
+        QStringList afterAdd; // the list after "/w/z" is added to it
     };
     const QString none = QStringLiteral("nessuno");
+    const QString empty;
     const Case cases[] = {
-        {"no keys", {}, {}, {}},
-        {"key 1 holds the none text", {none}, {}, {none}},
+        {"no keys", {}, {}, w({"z"})},
+        {"key 1 holds the none text", {none}, {}, w({"z"})},
+        {"key 1 holds the none text in other letters",
+         {QStringLiteral("NESSUNO")},
+         {QStringLiteral("NESSUNO")},
+         w({"z"}) + QStringList{QStringLiteral("NESSUNO")}},
         {"key 1 holds another language's none text",
          {QStringLiteral("none")},
-         {},
-         {QStringLiteral("none")}},
-        {"one path", w({"a"}), w({"a"}), w({"a"})},
+         {QStringLiteral("none")},
+         w({"z"}) + QStringList{QStringLiteral("none")}},
+        {"one path", w({"a"}), w({"a"}), w({"z", "a"})},
         {"five paths", w({"a", "b", "c", "d", "e"}), w({"a", "b", "c", "d", "e"}),
-         w({"a", "b", "c", "d", "e"})},
-        {"empty key 1 before a path", QStringList{QString()} + w({"b"}), w({"b"}), w({"b"})},
-        {"none text before paths", QStringList{none} + w({"b", "c"}), w({"b", "c"}), w({"b", "c"})},
-        {"a gap between paths", w({"a"}) + QStringList{QString()} + w({"c"}), w({"a", "c"}),
-         w({"a", "c"})},
+         w({"z", "a", "b", "c", "d"})},
+        {"empty key 1 before a path", QStringList{empty} + w({"b"}), QStringList{empty} + w({"b"}),
+         w({"z"}) + QStringList{empty} + w({"b"})},
+        // Entry 1 shows the none text, so the add takes the list as empty.
+        {"none text before paths", QStringList{none} + w({"b", "c"}),
+         QStringList{none} + w({"b", "c"}), w({"z", "b", "c"})},
+        {"a gap between paths", w({"a"}) + QStringList{empty} + w({"c"}),
+         w({"a"}) + QStringList{empty} + w({"c"}), w({"z", "a", "c"})},
+        {"key 5 alone", QStringList{empty, empty, empty, empty} + w({"e"}),
+         QStringList{empty, empty, empty, empty} + w({"e"}),
+         w({"z"}) + QStringList{empty, empty, empty} + w({"e"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,20 +237,58 @@ TEST(RecentLists, StartUpShowsTheSavedPathsWithoutEmptyOrNoneEntries) {
         expectList(form, List::RecentText1, {});
         EXPECT_EQ(form.filerecenti5.enabled(), !c.shown.isEmpty());
         for (int n = 1; n <= 5; ++n) {
-            EXPECT_EQ(p.key(List::RecentBoth, n), c.keysAfter.value(n - 1));
+            SCOPED_TRACE(n);
+            EXPECT_EQ(p.key(List::RecentBoth, n), c.keys.value(n - 1));
         }
-        // The next add builds on what the list shows.
         form.AddRecentFileBoth(QStringLiteral("/w/z"));
-        expectList(form, List::RecentBoth, (w({"z"}) + c.shown).mid(0, 5));
+        expectList(form, List::RecentBoth, c.afterAdd);
     }
 }
 
-TEST(RecentLists, AnEmptyListIsKnownWhateverTheLanguageFileCallsIt) {
-    // The Italian start keeps the design caption "nessuno" while the language file has another.
+TEST(RecentLists, AnEmptyListIsKnownOnlyByTheNoneTextInForceInEntry1) {
+    // An Italian start shows the design caption "nessuno" in entry 1 whatever the language
+    // file's none text is; the list counts as empty only when that text reads "nessuno".
+    // Otherwise "nessuno" counts as a path: it moves to entry 2, and entry 1, which only the
+    // add to an empty list enables, takes the path but stays disabled.
+    struct Case {
+        const char* noneText;
+        QStringList afterAdd;
+        bool entry1Enabled;
+    };
+    const QString design = QStringLiteral("nessuno");
+    const Case cases[] = {
+        {"nessuno", w({"a"}), true},
+        {"Nessuno", w({"a"}) + QStringList{design}, false},
+        {"(vuota)", w({"a"}) + QStringList{design}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noneText);
+        Program p(c.noneText);
+        Form1& form = p.start();
+        EXPECT_EQ(form.filerecenti11.caption(), design);
+        EXPECT_FALSE(form.filerecenti11.enabled());
+        p.markKeys();
+        form.AddRecentFileText1(QStringLiteral("/w/a"));
+        const Form1::RecentListItems items = form.recentListItems(List::RecentText1);
+        const int n = static_cast<int>(c.afterAdd.size());
+        for (int i = 1; i <= 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(items.entries[i - 1]->caption(), c.afterAdd.value(i - 1));
+            EXPECT_EQ(items.entries[i - 1]->visible(), i <= n);
+            EXPECT_EQ(items.entries[i - 1]->enabled(), i == 1 ? c.entry1Enabled : i <= n);
+            EXPECT_EQ(p.key(List::RecentText1, i), i <= n ? c.afterAdd.value(i - 1) : kUntouched);
+        }
+        EXPECT_TRUE(items.separator->visible());
+        EXPECT_TRUE(items.clearItem->enabled());
+        EXPECT_TRUE(form.filerecenti5.enabled());
+    }
+
+    // Once emptied, the list shows the none text in force, and the next add finds it empty.
     Program p("(vuota)");
     Form1& form = p.start();
-    EXPECT_EQ(form.filerecenti11.caption(), QStringLiteral("nessuno"));
     const QString gone = p.path("gone.txt");
+    form.ClearRecentList(List::RecentText1);
+    expectList(form, List::RecentText1, {}, QStringLiteral("(vuota)"));
     form.AddRecentFileText1(gone);
     expectList(form, List::RecentText1, {gone});
 
@@ -244,10 +296,8 @@ TEST(RecentLists, AnEmptyListIsKnownWhateverTheLanguageFileCallsIt) {
     ASSERT_EQ(p.platform.boxes.size(), 1u);
     expectList(form, List::RecentText1, {}, QStringLiteral("(vuota)"));
     EXPECT_EQ(p.key(List::RecentText1, 1), QStringLiteral("(vuota)"));
-
-    Form1& again = p.start();
-    expectList(again, List::RecentText1, {});
-    EXPECT_FALSE(again.filerecenti5.enabled());
+    form.AddRecentFileText1(gone);
+    expectList(form, List::RecentText1, {gone});
 }
 
 TEST(RecentOpen, AnEntryReopensItsFileIntoItsPanesAndMovesToTheTop) {
@@ -271,11 +321,12 @@ TEST(RecentOpen, AnEntryReopensItsFileIntoItsPanesAndMovesToTheTop) {
         form.Text1.setText(QStringLiteral("Pronto"));
         const bool pane1 = c.list != List::RecentText2;
         const bool pane2 = c.list != List::RecentText1;
-        for (TextBox* max : {&form.max1, &form.max2}) {
-            max->setText(QStringLiteral("12"));
-        }
         form.boxtesto1.setText(QStringLiteral("old 1"));
         form.boxtesto2.setText(QStringLiteral("old 2"));
+        // Maxima shorter than the files: they go to "0" before the read, so no text is cut.
+        for (TextBox* max : {&form.max1, &form.max2}) {
+            max->setText(QStringLiteral("3"));
+        }
         const QString title1 = form.Label1.caption();
         const QString title2 = form.Label10.caption();
 
@@ -287,8 +338,8 @@ TEST(RecentOpen, AnEntryReopensItsFileIntoItsPanesAndMovesToTheTop) {
         EXPECT_TRUE(p.platform.boxes.empty());
         EXPECT_EQ(form.boxtesto1.text(), pane1 ? content : QStringLiteral("old 1"));
         EXPECT_EQ(form.boxtesto2.text(), pane2 ? content : QStringLiteral("old 2"));
-        EXPECT_EQ(form.max1.text(), pane1 ? QStringLiteral("0") : QStringLiteral("12"));
-        EXPECT_EQ(form.max2.text(), pane2 ? QStringLiteral("0") : QStringLiteral("12"));
+        EXPECT_EQ(form.max1.text(), pane1 ? QStringLiteral("0") : QStringLiteral("3"));
+        EXPECT_EQ(form.max2.text(), pane2 ? QStringLiteral("0") : QStringLiteral("3"));
         EXPECT_EQ(form.nomefile1, pane1 ? name : QString());
         EXPECT_EQ(form.nomefile2, pane2 ? name : QString());
         EXPECT_EQ(form.Label1.caption(),
@@ -365,8 +416,11 @@ TEST(RecentOpen, AMissingFileIsReportedAndItsEntryDroppedWithNothingElseChanged)
         }
         EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("keep 1"));
         EXPECT_EQ(form.boxtesto2.text(), QStringLiteral("keep 2"));
-        EXPECT_EQ(form.max1.text(), QStringLiteral("12"));
-        EXPECT_EQ(form.max2.text(), QStringLiteral("12"));
+        // The maxima of the list's panes were set before the read and stay "0".
+        EXPECT_EQ(form.max1.text(),
+                  c.list != List::RecentText2 ? QStringLiteral("0") : QStringLiteral("12"));
+        EXPECT_EQ(form.max2.text(),
+                  c.list != List::RecentText1 ? QStringLiteral("0") : QStringLiteral("12"));
         EXPECT_EQ(form.nomefile1, QStringLiteral("old.txt"));
         EXPECT_EQ(form.Label1.caption(), title1);
         EXPECT_TRUE(form.filerecenti5.enabled());
@@ -376,19 +430,91 @@ TEST(RecentOpen, AMissingFileIsReportedAndItsEntryDroppedWithNothingElseChanged)
 TEST(RecentOpen, OtherReadFailuresEndTheOpenWithoutAMessage) {
     Program p;
     const QString kinds[] = {p.path("gone/a.txt"), p.dir.path()};
-    for (const QString& path : kinds) {
-        SCOPED_TRACE(path.toStdString());
-        p.setKeys(List::RecentText1, {path});
+    for (List list : {List::RecentText1, List::RecentBoth}) {
+        for (const QString& path : kinds) {
+            SCOPED_TRACE(prefixOf(list));
+            SCOPED_TRACE(path.toStdString());
+            p.setKeys(list, {path});
+            Form1& form = p.start();
+            form.boxtesto1.setText(QStringLiteral("keep 1"));
+            form.boxtesto2.setText(QStringLiteral("keep 2"));
+            form.max1.setText(QStringLiteral("12"));
+            form.max2.setText(QStringLiteral("12"));
+            const QString title1 = form.Label1.caption();
+            const QString title2 = form.Label10.caption();
+            p.markKeys();
+            form.recentListItems(list).entries[0]->userClick();
+            EXPECT_TRUE(p.platform.boxes.empty());
+            expectList(form, list, {path});
+            EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("keep 1"));
+            EXPECT_EQ(form.boxtesto2.text(), QStringLiteral("keep 2"));
+            EXPECT_EQ(form.max1.text(), QStringLiteral("0"));
+            EXPECT_EQ(form.max2.text(),
+                      list == List::RecentBoth ? QStringLiteral("0") : QStringLiteral("12"));
+            EXPECT_EQ(form.nomefile1, QString());
+            EXPECT_EQ(form.nomefile2, QString());
+            EXPECT_EQ(form.Label1.caption(), title1);
+            EXPECT_EQ(form.Label10.caption(), title2);
+            EXPECT_EQ(p.key(list, 1), kUntouched);
+        }
+    }
+}
+
+TEST(RecentOpen, TheBothListReadsTheFileAgainForText2) {
+    struct Case {
+        const char* what;
+        void (*betweenReads)(const QString& path);
+        QString text2;  // "" : text 2 kept
+        bool reported;  // the file-not-found box and the entry dropped
+        bool completed; // names, titles and order set
+    };
+    const Case cases[] = {
+        {"rewritten", [](const QString& path) { writeBytes(path, "new"); }, QStringLiteral("new"),
+         false, true},
+        {"deleted", [](const QString& path) { QFile::remove(path); }, QString(), true, false},
+        {"replaced by a folder",
+         [](const QString& path) {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         },
+         QString(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        const QStringList paths = {p.file("a.txt", "first"), p.file("b.txt", "second")};
+        p.setKeys(List::RecentBoth, paths);
         Form1& form = p.start();
-        form.max1.setText(QStringLiteral("12"));
-        form.boxtesto1.setText(QStringLiteral("keep"));
-        p.markKeys();
-        form.filerecenti11.userClick();
-        EXPECT_TRUE(p.platform.boxes.empty());
-        expectList(form, List::RecentText1, {path});
-        EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("keep"));
-        EXPECT_EQ(form.max1.text(), QStringLiteral("12"));
-        EXPECT_EQ(p.key(List::RecentText1, 1), kUntouched);
+        form.boxtesto1.setText(QStringLiteral("keep 1"));
+        form.boxtesto2.setText(QStringLiteral("keep 2"));
+        const QString title1 = form.Label1.caption();
+        const QString title2 = form.Label10.caption();
+        // Text 1 takes the file, then the file changes before text 2 reads it.
+        const std::function<void()> change1 = form.boxtesto1.onChange;
+        bool done = false;
+        form.boxtesto1.onChange = [&] {
+            change1();
+            if (!done) {
+                done = true;
+                c.betweenReads(paths[1]);
+            }
+        };
+
+        form.filerecenti32.userClick();
+
+        EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("second"));
+        EXPECT_EQ(form.boxtesto2.text(), c.text2.isEmpty() ? QStringLiteral("keep 2") : c.text2);
+        EXPECT_EQ(form.max1.text(), QStringLiteral("0"));
+        EXPECT_EQ(form.max2.text(), QStringLiteral("0"));
+        EXPECT_EQ(p.platform.boxes.size(), c.reported ? 1u : 0u);
+        expectList(form, List::RecentBoth,
+                   c.reported    ? paths.mid(0, 1)
+                   : c.completed ? QStringList{paths[1], paths[0]}
+                                 : paths);
+        EXPECT_EQ(form.nomefile1, c.completed ? QStringLiteral("b.txt") : QString());
+        EXPECT_EQ(form.nomefile2, form.nomefile1);
+        EXPECT_EQ(form.Label1.caption() == title1, !c.completed);
+        EXPECT_EQ(form.Label10.caption() == title2, !c.completed);
     }
 }
 
