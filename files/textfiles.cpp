@@ -166,6 +166,7 @@ void Form1::connectFileHandlers() {
     dteok1.onClick = [this] { dteok1_Click(); };
     dteok2.onClick = [this] { dteok2_Click(); };
     dtelist.onDblClick = [this] { dtelist_DblClick(); };
+    connectRecentHandlers();
 }
 
 } // namespace trelvane

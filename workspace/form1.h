@@ -368,10 +368,62 @@ public:
     QString PaneTitle(int pane, const QString& fileName);
     // The part of a path after its last separator.
     static QString GetFileNameFromPath(const QString& path);
+
+    // ---- recent-file lists ----
+    // The three lists of "File recenti". A list lives in its five entry items (an entry's
+    // Caption is its full path; nothing else holds the list) and in the settings section
+    // "Recent", saved at every change. A list is empty exactly when its entry 1 shows the none
+    // text of the language in force.
+    enum class RecentList { RecentText1, RecentText2, RecentBoth };
+    struct RecentListItems {
+        MenuItem* entries[5];
+        MenuItem* separator;
+        MenuItem* clearItem;
+        const char* keyPrefix; // "text1-": the keys are the prefix and the position, 1 to 5
+    };
+    RecentListItems recentListItems(RecentList list);
+    // The caption of entry 1 of an empty list, in the language in force.
+    QString RecentNoneText();
+    // Puts a just-opened path at the top of its list (or moves its entry there).
+    void AddRecentFile(RecentList list, const QString& path);
     void AddRecentFileText1(const QString& path);
     void AddRecentFileText2(const QString& path);
     void AddRecentFileBoth(const QString& path);
+    // Entry N (2 to 5) becomes entry 1; the entries above it move down one.
+    void MoveRecentEntryToTop(RecentList list, int N);
+    // Reports entry p's file as missing, then drops the entry; the entries below move up.
+    void RemoveRecentEntry(RecentList list, int p);
+    // Empties one list, or all three and disables "Azzera Tutti".
+    void ClearRecentList(RecentList list);
+    void ClearAllRecentLists();
+    // The entries' Clicks reopen their file; the clear items empty their list or all lists.
+    void filerecenti11_Click();
+    void filerecenti12_Click();
+    void filerecenti13_Click();
+    void filerecenti14_Click();
+    void filerecenti15_Click();
+    void filerecenti21_Click();
+    void filerecenti22_Click();
+    void filerecenti23_Click();
+    void filerecenti24_Click();
+    void filerecenti25_Click();
+    void filerecenti31_Click();
+    void filerecenti32_Click();
+    void filerecenti33_Click();
+    void filerecenti34_Click();
+    void filerecenti35_Click();
+    void filerecenti17_Click();
+    void filerecenti27_Click();
+    void filerecenti37_Click();
+    void filerecenti5_Click();
 
+private:
+    void saveRecentKeys(RecentList list, int from, int to);
+    void showRecentListFilled(const RecentListItems& items);
+    void openRecentEntry(RecentList list, int P);
+    void connectRecentHandlers();
+
+public:
     void ParseTblContent(const QString& name);
     void UpdateDteColumn();
     void opz31_Click();
