@@ -3,6 +3,7 @@
 // or pending events. The slot file holds two texts of 1 MB and a table of 255 pairs.
 // Run: ./viewload_bench (QT_QPA_PLATFORM defaults to offscreen here).
 
+#include "loadfixture.h"
 #include "model/dispatcher.h"
 #include "qt/formview.h"
 #include "qt/qtplatform.h"
@@ -20,70 +21,9 @@
 #include <memory>
 
 using namespace trelvane;
+using namespace trelvane::bench;
 
 namespace {
-
-constexpr int TextSize = 1 << 20;
-
-QByteArray scriptText(char first) {
-    QByteArray text;
-    text.reserve(TextSize);
-    while (text.size() < TextSize) {
-        for (int i = 0; i < 62 && text.size() < TextSize; ++i) {
-            text.append(static_cast<char>(first + i % 26));
-        }
-        text.append("\r\n", std::min<qsizetype>(2, TextSize - text.size()));
-    }
-    return text;
-}
-
-QByteArray table255() {
-    QByteArray table;
-    for (int i = 0; i < 255; ++i) {
-        table.append(QByteArray::number(0x80 + i % 128, 16).toUpper());
-        table.append('=');
-        table.append(static_cast<char>('a' + i % 26));
-        table.append(static_cast<char>('a' + (i / 26) % 26));
-        table.append("\r\n");
-    }
-    return table;
-}
-
-SlotFile::Content slotContent() {
-    SlotFile::Content content;
-    content.text1 = scriptText('a');
-    content.text2 = scriptText('A');
-    content.name1 = QByteArrayLiteral("script.txt");
-    content.name2 = QByteArrayLiteral("translation.txt");
-    content.note1 = QByteArrayLiteral("note one");
-    content.note2 = QByteArrayLiteral("note two");
-    content.table = table255();
-    content.tableFlag = 1;
-    content.dteFlag = 1;
-    content.counterMode = 1;
-    return content;
-}
-
-// The chunks the load appends to a text of `length` characters.
-std::vector<qsizetype> chunksOf(qsizetype length) {
-    std::vector<qsizetype> sizes;
-    qsizetype read = 0;
-    for (const auto& [size, below] :
-         {std::pair<qsizetype, qsizetype>{1000, TextSize * 2}, {200, 1000}, {50, 200}}) {
-        const qsizetype left = length - read;
-        if (length > size && left >= size && left < below) {
-            while (length - read >= size) {
-                sizes.push_back(size);
-                read += size;
-            }
-        }
-    }
-    while (read < length) {
-        sizes.push_back(1);
-        ++read;
-    }
-    return sizes;
-}
 
 // The main window shown on the real view, with a temporary program folder holding the slot file
 // and settings in memory.
@@ -160,16 +100,7 @@ void BM_AppendFloor(benchmark::State& state) {
     // The load's clearing step unloads the table and turns DTE handling off before the texts
     // come in, so the appends are counted as on this fresh form.
     for (auto _ : state) {
-        for (int pane = 0; pane < 2; ++pane) {
-            TextBox& box = pane == 0 ? form.boxtesto1 : form.boxtesto2;
-            box.setText(QString());
-            qsizetype read = 0;
-            for (const qsizetype size : chunks) {
-                // The append raises the pane's Change handling: one count of its whole text.
-                box.setText(box.text() + texts[pane].mid(read, size));
-                read += size;
-            }
-        }
+        bench::appendFloor(form, texts, chunks);
         benchmark::DoNotOptimize(form.boxtesto2.text().size());
     }
 }
