@@ -24,7 +24,10 @@ struct ShownMessage {
 // message boxes answered from a script.
 class RunningProgram {
 public:
-    RunningProgram() : platform(std::make_unique<MemorySettingsStore>(), folder.path()) {
+    // `lingua` is the saved language code: "ita" shows the design texts whatever this machine's
+    // locale is.
+    explicit RunningProgram(const QString& lingua = QStringLiteral("ita"))
+        : platform(std::make_unique<MemorySettingsStore>(), folder.path()) {
         const QString lang = QStringLiteral(TRELVANE_SOURCE_DIR "/resources/lang_file.ini");
         if (QFile::exists(lang)) {
             QFile::copy(lang, folder.filePath(QStringLiteral("lang_file.ini")));
@@ -39,9 +42,8 @@ public:
             return (style & 7) == MsgBox::YesNo ? MsgBox::AnswerYes : MsgBox::AnswerOk;
         };
         platform.onMainFormClosed = [this] { mainClosed = true; };
-        // Italian saved: the window shows its design texts whatever this machine's locale is.
         platform.settings().saveSetting(applicationTitle(), QStringLiteral("Default Settings"),
-                                        QStringLiteral("lingua"), QStringLiteral("ita"));
+                                        QStringLiteral("lingua"), lingua);
         form = std::make_unique<Form1>(platform);
         platform.setMainForm(*form);
         platform.formCreated(*form);

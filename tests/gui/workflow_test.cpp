@@ -1,8 +1,10 @@
 #include "runningprogram.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -15,6 +17,7 @@ class WorkflowTest : public QObject {
 private slots:
     void typingUnderAMaximumShowsTheCountAndStops();
     void openingAFileShowsItInThePaneWithItsTitle();
+    void anEnglishStartShowsEnglishTextsAndNoMissingOne();
 };
 
 void WorkflowTest::typingUnderAMaximumShowsTheCountAndStops() {
@@ -63,6 +66,32 @@ void WorkflowTest::openingAFileShowsItInThePaneWithItsTitle() {
     QCOMPARE(p.form->boxtesto1.text(), QString::fromUtf8("Ciao\r\nmondo €"));
     QTRY_VERIFY(p.widget<QLabel>("Label1")->text().contains(QStringLiteral("\"script.txt\"):")));
     QTRY_COMPARE(p.widget<QLineEdit>("num1")->text(), QStringLiteral("12"));
+}
+
+void WorkflowTest::anEnglishStartShowsEnglishTextsAndNoMissingOne() {
+    RunningProgram p(QStringLiteral("eng"));
+    QVERIFY(p.boxes.empty());
+    QCOMPARE(p.view->menuBar()->actions().at(2)->text(), QStringLiteral("&Options"));
+    QCOMPARE(p.widget<QLineEdit>("rem1")->text(), QStringLiteral("unlimited"));
+    // Every caption, text and menu entry is a real text; only the number boxes hold "0".
+    const QStringList numberBoxes = {QStringLiteral("num1"), QStringLiteral("num2"),
+                                     QStringLiteral("max1"), QStringLiteral("max2")};
+    const QString missing = QStringLiteral("0");
+    for (QLabel* label : p.view->findChildren<QLabel*>()) {
+        QVERIFY2(label->text() != missing, qPrintable(label->objectName()));
+    }
+    for (QLineEdit* box : p.view->findChildren<QLineEdit*>()) {
+        if (!numberBoxes.contains(box->objectName())) {
+            QVERIFY2(box->text() != missing, qPrintable(box->objectName()));
+        }
+    }
+    for (QAbstractButton* button : p.view->findChildren<QAbstractButton*>()) {
+        QVERIFY2(button->text() != missing, qPrintable(button->objectName()));
+    }
+    for (QAction* action : p.view->findChildren<QAction*>()) {
+        QVERIFY2(action->text() != missing, qPrintable(action->objectName()));
+    }
+    QVERIFY(p.saveScreenshot("english"));
 }
 
 QTEST_MAIN(WorkflowTest)
