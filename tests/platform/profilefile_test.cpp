@@ -1,4 +1,5 @@
 #include "platform/profilefile.h"
+#include "platform/settingsstore.h"
 #include "platform/systemnames.h"
 
 #include <QFile>
@@ -118,6 +119,31 @@ TEST(SystemNames, OsReleasePrettyName) {
     ASSERT_TRUE(readOsReleaseName(path, name));
     EXPECT_EQ(name, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
     EXPECT_FALSE(readOsReleaseName(dir.filePath(QStringLiteral("none")), name));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileSettings, ValuesOutliveTheStoreAndMissingKeysReadEmpty) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Trelvane.ini"));
+    const QString app = QStringLiteral("Trelvane");
+    const QString section = QStringLiteral("Default Settings");
+    {
+        FileSettingsStore store(path);
+        store.saveSetting(app, section, QStringLiteral("lingua"), QStringLiteral("eng"));
+        store.saveSetting(app, QStringLiteral("Recent"), QStringLiteral("text1-1"),
+                          QString::fromUtf8("/home/tradutt\xc3\xb2re/copione.txt"));
+        store.saveSetting(app, QStringLiteral("Options"), QStringLiteral("slot2name"), QString());
+    }
+    FileSettingsStore again(path);
+    EXPECT_EQ(again.getSetting(app, section, QStringLiteral("lingua")), QStringLiteral("eng"));
+    EXPECT_EQ(again.getSetting(app, QStringLiteral("Recent"), QStringLiteral("text1-1")),
+              QString::fromUtf8("/home/tradutt\xc3\xb2re/copione.txt"));
+    EXPECT_EQ(again.getSetting(app, QStringLiteral("Options"), QStringLiteral("slot2name")),
+              QString());
+    EXPECT_EQ(again.getSetting(app, section, QStringLiteral("scroll")), QString());
 }
 
 } // namespace
