@@ -280,9 +280,16 @@ void Form1::LoadTranslationState() {
         const qint64 offset = h.tableOffset();
         const QString table = codec.decode(readAt(file, offset, file.size() - offset));
         tblfilecontent.reserve(table.size());
-        for (const QChar ch : table) {
-            tblfilecontent += ch;
-            if (pauseAndCancelled(*this)) {
+        // A character table is a few kilobytes; a foreign file can end in megabytes. Past the
+        // first 64 KB the pauses come once per 4096 characters, so such a tail cannot keep the
+        // load running for minutes.
+        constexpr qsizetype pauseEachUpTo = 65536;
+        constexpr qsizetype pauseStepBeyond = 4096;
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            tblfilecontent += table[i];
+            const bool pause =
+                i < pauseEachUpTo || (i + 1) % pauseStepBeyond == 0 || i + 1 == table.size();
+            if (pause && pauseAndCancelled(*this)) {
                 cancel();
                 return;
             }

@@ -224,6 +224,21 @@ TEST_F(States, AFileShorterThanItsHeaderLoadsWhatItHolds) {
     EXPECT_FALSE(form.LoadDialog.isLoaded());
 }
 
+TEST_F(States, AHugeTableTailIsKeptWholeWithBoundedPauses) {
+    SlotFile::Content content;
+    content.tableFlag = 1;
+    content.table = QByteArray(2 * 1024 * 1024, 'x');
+    content.table[0] = 'A';
+    useSlotBytes(SlotFile::compose(content));
+    platform.pendingEventCalls = 0;
+    form.filelstate_Click();
+    EXPECT_EQ(form.tblfilecontent.size(), content.table.size());
+    EXPECT_EQ(form.tblfilecontent.front(), QChar(u'A'));
+    // One pause a character for the first 64 KB, then one per 4096 characters.
+    EXPECT_LE(platform.pendingEventCalls, 65536 + content.table.size() / 4096 + 16);
+    EXPECT_GE(platform.pendingEventCalls, 65536);
+}
+
 TEST_F(States, ChunkStagesAndTheProgressWindow) {
     struct Case {
         int length;
