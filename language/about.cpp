@@ -21,9 +21,7 @@ AboutForm::AboutForm(Form1& main)
     setWidth(5730);
     setHeight(4425);
     setFixedSize(true);
-    // Centred on the main window.
-    setLeft(main.left() + (main.width() - width()) / 2);
-    setTop(main.top() + (main.height() - height()) / 2);
+    centreOn(main);
 
     Frame2.move(120, 0, 5415, 1215);
     Picture1.move(600, 240, 4575, 855);

@@ -48,6 +48,11 @@ public:
     // While the window is minimised or maximised these raise 384 and change nothing.
     void setWidth(int v);
     void setHeight(int v);
+    // Places the form centred over `owner` (both positions in twips).
+    void centreOn(const Form& owner) {
+        setLeft(owner.left() + (owner.width() - width()) / 2);
+        setTop(owner.top() + (owner.height() - height()) / 2);
+    }
     WindowState windowState() const { return m_windowState; }
     void setWindowState(WindowState s);
     bool visible() const { return m_visible; }

@@ -26,9 +26,7 @@ StateNamesForm::StateNamesForm(Form1& main)
     setWidth(6030);
     setHeight(5025);
     setFixedSize(true);
-    // Centred on the main window.
-    setLeft(main.left() + (main.width() - width()) / 2);
-    setTop(main.top() + (main.height() - height()) / 2);
+    centreOn(main);
 
     Frame* const frames[SlotCount] = {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5};
     for (int i = 0; i < SlotCount; ++i) {

@@ -40,9 +40,7 @@ Find::Find(Form1& main)
     setFixedSize(true);
     setWidth(6720);
     setHeight(2385);
-    // Centred on the main window, as the other small windows.
-    setLeft(main.left() + (main.width() - width()) / 2);
-    setTop(main.top() + (main.height() - height()) / 2);
+    centreOn(main);
 
     Label1.move(120, 120, 1455, 255);
     Label1.setCaption(QStringLiteral("Testo da cercare:"));

@@ -15,9 +15,7 @@ Popup::Popup(Form1& main)
     setWidth(3570);
     setHeight(1140);
     setFixedSize(true);
-    // Centred on the main window.
-    setLeft(main.left() + (main.width() - width()) / 2);
-    setTop(main.top() + (main.height() - height()) / 2);
+    centreOn(main);
 
     Label1.move(120, 120, 3330, 255);
     Label1.setAlignment(Alignment::Center);
