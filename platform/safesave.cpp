@@ -75,6 +75,13 @@ PendingFile::~PendingFile() {
 }
 
 Result PendingFile::write(const QByteArray& bytes) {
+    // Only a regular file is replaced: a rename over a folder fails anyway, and one over a
+    // device or a pipe (/dev/null, when the program runs as root) would put a plain file in its
+    // place.
+    const QFileInfo old(m_target);
+    if (old.exists() && !old.isFile()) {
+        return Result::CannotCreate;
+    }
     // Whatever stands under our temporary name is what an interrupted save of this file left.
     QFile::remove(m_temporary);
     QFile file(m_temporary);
@@ -82,7 +89,6 @@ Result PendingFile::write(const QByteArray& bytes) {
         return Result::CannotCreate;
     }
     m_written = true;
-    const QFileInfo old(m_target);
     if (old.exists()) {
         file.setPermissions(old.permissions());
     }

@@ -212,10 +212,13 @@ TEST_F(TextFiles, EveryFailedSaveShowsTheWriteErrorAndMovesNothing) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString locked = tempFile("locked.txt", QByteArrayLiteral("precious"));
     QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString cases[] = {
         folder,                                     // the path names a folder
         dir.filePath(QStringLiteral("none/x.txt")), // the folder does not exist
         locked,                                     // a read-only file
+        fifo,                                       // a named pipe: not replaced by a file
     };
     form.boxtesto1.setText(QStringLiteral("new"));
     const QString title = form.Label1.caption();
@@ -232,6 +235,7 @@ TEST_F(TextFiles, EveryFailedSaveShowsTheWriteErrorAndMovesNothing) {
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
     EXPECT_EQ(readBytes(locked), QByteArrayLiteral("precious"));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
