@@ -18,7 +18,8 @@ inline QString temporarySuffix() {
 
 enum class Result {
     Ok,
-    CannotCreate, // the folder took no new file (missing, no permission, read-only mount)
+    CannotCreate, // the folder took no new file (missing, no permission, read-only mount), or
+                  // the target is not a regular file
     WriteFailed,  // the bytes did not all reach the disk (full disk, I/O error), or the rename
 };
 
