@@ -1,11 +1,15 @@
 #include "common/fileservices.h"
 
 #include "model/runtimeerror.h"
+#include "platform/safesave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trelvane::FileServices {
 
@@ -13,6 +17,25 @@ QString pathBeforeNul(const QString& path) {
     const auto nul = path.indexOf(QChar(u'\0'));
     return nul < 0 ? path : path.left(nul);
 }
+
+namespace {
+// Opens the file for reading without waiting (a named pipe would block an ordinary open until a
+// writer comes) and accepts only a regular file: a folder, a device such as /dev/zero that never
+// ends, a pipe or a socket is refused as an access failure before a byte is read.
+int openRegularFile(const QString& name) {
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw RuntimeError(errno == ENOENT ? ErrorNumber::FileNotFound : ErrorNumber::FileAccess);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw RuntimeError(ErrorNumber::FileAccess);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+} // namespace
 
 QString readWholeFile(const AnsiCodec& codec, const QString& path) {
     const QString name = pathBeforeNul(path);
@@ -25,11 +48,8 @@ QString readWholeFile(const AnsiCodec& codec, const QString& path) {
         }
         throw RuntimeError(ErrorNumber::FileNotFound);
     }
-    if (info.isDir()) {
-        throw RuntimeError(ErrorNumber::FileAccess);
-    }
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (!f.open(openRegularFile(name), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         throw RuntimeError(ErrorNumber::FileAccess);
     }
     const QByteArray bytes = f.readAll();
@@ -72,11 +92,14 @@ WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QS
     if (!f.open(QIODevice::ReadWrite)) {
         return classify(name);
     }
+    // The bytes must have reached the file, not only the file's buffer: a full disk shows at the
+    // flush.
     const QByteArray bytes = codec.encode(text);
-    if (f.write(bytes) != bytes.size()) {
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         return WriteResult::OtherError;
     }
-    return WriteResult::Ok;
+    f.close();
+    return f.error() == QFile::NoError ? WriteResult::Ok : WriteResult::OtherError;
 }
 
 WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text) {
@@ -92,19 +115,18 @@ WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
     if (info.isDir() || isReadOnlyInfo(info) || (info.exists() && !info.isWritable())) {
         return WriteResult::AccessError;
     }
-    QSaveFile f(name);
     // The new content is written beside the file and renamed over it, so the old file stays
     // whole until the new one is complete. A folder that cannot take the new file refuses the
     // save (an access error for an existing target) rather than truncating the file in place.
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
+    switch (SafeSave::replaceFile(name, bytes)) {
+    case SafeSave::Result::Ok:
+        return WriteResult::Ok;
+    case SafeSave::Result::CannotCreate:
         return classify(name);
+    case SafeSave::Result::WriteFailed:
+        break;
     }
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return WriteResult::OtherError;
-    }
-    return f.commit() ? WriteResult::Ok : WriteResult::OtherError;
+    return WriteResult::OtherError;
 }
 
 } // namespace trelvane::FileServices

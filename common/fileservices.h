@@ -10,19 +10,21 @@ namespace trelvane {
 // dialog's fixed buffer): the name ends at the first NUL.
 namespace FileServices {
 
-// Reads the whole file; throws RuntimeError 53 when it does not exist, and another number for
-// any other failure (a folder, no permission).
+// Reads the whole of a regular file; throws RuntimeError 53 when it does not exist, and another
+// number for any other failure (a folder, no permission, a device, a pipe or a socket).
 QString readWholeFile(const AnsiCodec& codec, const QString& path);
 
 enum class WriteResult { Ok, AccessError, OtherError };
 
 // Writes `text` from the file's first byte without shortening a longer file, creating a missing
-// one. A file that cannot be opened for writing is left as it was.
+// one. A file that cannot be opened for writing is left as it was; a write that does not reach
+// the file in full (a full disk) is another failure.
 WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QString& text);
 
 // Replaces the file's content with `text` so that the old file stays whole until the new one is
-// complete (written beside it, then renamed over it). Same results as writeFromStart; a
-// read-only target is an access error and stays unchanged.
+// complete (written beside it, checked, then renamed over it). Same results as writeFromStart; a
+// read-only target is an access error and stays unchanged, and on any failure the old file is
+// left byte for byte.
 WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text);
 
 // The same for bytes written as they are (the slot files).

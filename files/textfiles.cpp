@@ -129,15 +129,15 @@ void Form1::savePane(int pane) {
     path.remove(QChar(u'\0'));
     // The old file stays whole until the new text is completely written beside it, then takes
     // its place; a read-only file (its write permission off, whoever runs the program) is
-    // refused with the write-error box and left as it was.
-    const FileServices::WriteResult result = FileServices::replaceWhole(
-        m_platform.codec(), path, (pane == 1 ? boxtesto1 : boxtesto2).text());
-    if (result == FileServices::WriteResult::AccessError) {
+    // refused and left as it was. Every failure shows the write-error box, so the user never
+    // believes a text is kept that is not, and only a completed save moves the folder key.
+    if (FileServices::replaceWhole(m_platform.codec(), path,
+                                   (pane == 1 ? boxtesto1 : boxtesto2).text()) !=
+        FileServices::WriteResult::Ok) {
         ShowWriteError();
+        return;
     }
-    if (result == FileServices::WriteResult::Ok) {
-        saveSetting(kLastFolders, key, folderOfPath(path));
-    }
+    saveSetting(kLastFolders, key, folderOfPath(path));
 }
 
 void Form1::filemenu4_Click() {

@@ -3,6 +3,8 @@
 #include "model/runtimeerror.h"
 
 #include <QtGlobal>
+#include <exception>
+#include <new>
 #include <vector>
 
 namespace trelvane {
@@ -19,6 +21,17 @@ bool dispatchUserEvent(const std::function<void()>& event) {
         event();
     } catch (const RuntimeError& e) {
         qWarning("trelvane: untrapped runtime error %d ended an event", e.number());
+        ok = false;
+    } catch (const std::bad_alloc&) {
+        // Out of memory (a file too large to hold): the event's work is abandoned and whatever
+        // it had allocated is freed on the way out; the program goes on.
+        qWarning("trelvane: out of memory ended an event");
+        ok = false;
+    } catch (const std::exception& e) {
+        qWarning("trelvane: exception \"%s\" ended an event", e.what());
+        ok = false;
+    } catch (...) {
+        qWarning("trelvane: an unknown exception ended an event");
         ok = false;
     }
     --g_depth;

@@ -1,7 +1,8 @@
 #include "platform/profilefile.h"
 
+#include "platform/safesave.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <vector>
 
 namespace trelvane::ProfileFile {
@@ -161,16 +162,9 @@ bool writeString(const AnsiCodec& codec, const QString& file, const QString& sec
         }
         bytes += '[' + codec.encode(section) + ']' + eol + entry + eol;
     }
-    QSaveFile out(file);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    // A folder that takes no new file (the program's own folder) still lets a writable file be
+    // rewritten in place, once the space for it is reserved.
+    return SafeSave::replaceFile(file, bytes, SafeSave::InPlace::Allowed) == SafeSave::Result::Ok;
 }
 
 } // namespace trelvane::ProfileFile

@@ -176,9 +176,10 @@ void Form1::SaveTranslationState() {
     c.table = codec.encode(tblfilecontent);
 
     // The new state is written beside the old file and takes its place when complete, so a
-    // failed save leaves the last state whole; a shorter state leaves no old bytes.
-    if (FileServices::replaceWholeBytes(path, SlotFile::compose(c)) ==
-        FileServices::WriteResult::AccessError) {
+    // failed save leaves the last state whole; a shorter state leaves no old bytes. Any failure
+    // (a missing slot folder, a full disk, a read-only slot file) shows the write-error box.
+    if (FileServices::replaceWholeBytes(path, SlotFile::compose(c)) !=
+        FileServices::WriteResult::Ok) {
         ShowWriteError();
     }
 }

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace trelvane;
 
@@ -24,6 +29,15 @@ struct FilesFixture : ::testing::Test {
     QByteArray contents(const QString& p) const {
         QFile f(p);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // The number a whole-file read fails with, or 0 when it succeeds.
+    int readFailure(const QString& p) const {
+        try {
+            FileServices::readWholeFile(codec, p);
+        } catch (const RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
     }
 };
 
@@ -84,18 +98,31 @@ TEST_F(WholeFileRead, NameEndsAtTheFirstNul) {
 }
 
 TEST_F(WholeFileRead, FailuresCarryTheirNumber) {
-    const auto number = [&](const QString& p) {
-        try {
-            FileServices::readWholeFile(codec, p);
-        } catch (const RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
-    };
+    const auto number = [&](const QString& p) { return readFailure(p); };
     EXPECT_EQ(number(path("missing.txt")), ErrorNumber::FileNotFound);
     EXPECT_NE(number(dir.path()), ErrorNumber::FileNotFound) << "a folder is another failure";
     EXPECT_NE(number(path("nofolder/x.txt")), 0);
     EXPECT_NE(number(path("nofolder/x.txt")), ErrorNumber::FileNotFound);
+}
+
+TEST_F(WholeFileRead, OnlyRegularFilesAreRead) {
+    // A device that never ends, a named pipe with no writer (an ordinary open waits for one)
+    // and a socket: each is refused at once as an access failure, before a byte is read.
+    const QString fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socketPath = path("sock");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(socketName.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
+    std::memcpy(address.sun_path, socketName.constData(), static_cast<size_t>(socketName.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(sock);
+    for (const QString& p : {QStringLiteral("/dev/zero"), fifo, socketPath}) {
+        EXPECT_EQ(readFailure(p), ErrorNumber::FileAccess) << p.toStdString();
+    }
 }
 
 using WholeFileWrite = FilesFixture;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace trelvane;
@@ -204,6 +205,51 @@ TEST_F(TextFiles, SaveIntoAFolderThatCannotTakeANewFileKeepsTheOldFile) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readBytes(path), QByteArrayLiteral("precious"));
     EXPECT_EQ(platform.boxes.size(), 1u);
+}
+
+TEST_F(TextFiles, EveryFailedSaveShowsTheWriteErrorAndMovesNothing) {
+    const QString folder = dir.filePath(QStringLiteral("a folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString locked = tempFile("locked.txt", QByteArrayLiteral("precious"));
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString cases[] = {
+        folder,                                     // the path names a folder
+        dir.filePath(QStringLiteral("none/x.txt")), // the folder does not exist
+        locked,                                     // a read-only file
+        fifo,                                       // a named pipe: not replaced by a file
+    };
+    form.boxtesto1.setText(QStringLiteral("new"));
+    const QString title = form.Label1.caption();
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        platform.boxes.clear();
+        platform.saveAnswers.push_back(TestPlatform::chosen(path));
+        form.filemenu4.userClick();
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Non scrivibile"));
+        EXPECT_EQ(setting("save-last1"), QString()) << "only a completed save moves the key";
+        EXPECT_EQ(form.Label1.caption(), title);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
+    EXPECT_EQ(readBytes(locked), QByteArrayLiteral("precious"));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(TextFiles, OpeningADeviceOrAPipeGivesAnEmptyPane) {
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), fifo}) {
+        SCOPED_TRACE(path.toStdString());
+        form.boxtesto1.setText(QStringLiteral("before"));
+        platform.openAnswers.push_back(TestPlatform::chosen(path));
+        form.filemenu1.userClick();
+        EXPECT_EQ(form.boxtesto1.text(), QString());
+        EXPECT_TRUE(platform.boxes.empty());
+    }
 }
 
 TEST(FileNames, GetFileNameFromPathTakesThePartAfterTheLastSeparator) {

@@ -8,6 +8,8 @@
 #include "testplatform.h"
 
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 using namespace trelvane;
 
@@ -94,6 +96,25 @@ TEST(Dispatcher, AnUntrappedErrorEndsTheEventSilently) {
     }));
     EXPECT_FALSE(after);
     EXPECT_TRUE(dispatchUserEvent([] {}));
+}
+
+TEST(Dispatcher, AnyExceptionEndsTheEventAndTheProgramGoesOn) {
+    const std::function<void()> throwers[] = {
+        [] { throw std::bad_alloc(); },
+        [] { throw std::runtime_error("broken"); },
+        [] { throw 42; },
+    };
+    for (const auto& thrower : throwers) {
+        bool destroyed = false;
+        EXPECT_FALSE(dispatchUserEvent([&] {
+            deferDeletion([&] { destroyed = true; });
+            thrower();
+        }));
+        EXPECT_TRUE(destroyed) << "a form closed during the event is still destroyed";
+        bool ran = false;
+        EXPECT_TRUE(dispatchUserEvent([&] { ran = true; }));
+        EXPECT_TRUE(ran);
+    }
 }
 
 TEST(ClickOnAssignment, CheckAndOptionValueRaiseClickMenusRaiseNothing) {

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/safesave.h"
 #include "states/slotfile.h"
 
 #include <QElapsedTimer>
@@ -137,6 +138,35 @@ TEST_F(States, SaveToAReadOnlySlotFileShowsTheWriteErrorAndKeepsIt) {
     EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Non scrivibile"));
     EXPECT_EQ(readBytes(slotPath()), QByteArrayLiteral("old state"));
     QFile::setPermissions(slotPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(States, EveryFailedSaveShowsTheWriteError) {
+    const QString missing = slotDir.filePath(QStringLiteral("none"));
+    const QString folderAsSlot = slotDir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folderAsSlot + QDir::separator() + QStringLiteral("slot1.tsf")));
+    for (const QString& folder : {missing, folderAsSlot}) {
+        SCOPED_TRACE(folder.toStdString());
+        platform.boxes.clear();
+        form.saveSetting(QStringLiteral("Last Folders"), QStringLiteral("sstate-folder"), folder);
+        form.filesstate.userClick();
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Non scrivibile"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(QFileInfo(form.SlotFilePath()).isDir());
+}
+
+TEST_F(States, SaveRemovesWhatAnInterruptedSaveLeftBeside) {
+    // A save killed between writing and renaming leaves its finished temporary file; the next
+    // save of that slot recognises it by its name and removes it.
+    const QString leftover = slotPath() + SafeSave::temporarySuffix();
+    writeBytes(leftover, QByteArray(1 << 20, 'x'));
+    form.boxtesto1.setText(QStringLiteral("abc"));
+    form.filesstate.userClick();
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(readBytes(slotPath()).size(), 34 + 3);
+    EXPECT_EQ(QDir(slotDir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("slot1.tsf")});
 }
 
 TEST_F(States, LoadRestoresTheFixtures) {
