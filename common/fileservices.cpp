@@ -1,6 +1,7 @@
 #include "common/fileservices.h"
 
 #include "model/runtimeerror.h"
+#include "platform/readonly.h"
 #include "platform/safesave.h"
 
 #include <QDir>
@@ -60,14 +61,6 @@ QString readWholeFile(const AnsiCodec& codec, const QString& path) {
 }
 
 namespace {
-// A file with no write permission for anyone is read-only, as the read-only attribute makes it
-// on Windows: refused even where the user's rights would let the write through (root). The
-// owner, group and other bits are read, not the effective user's rights.
-bool isReadOnlyInfo(const QFileInfo& info) {
-    constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return info.exists() && info.isFile() && !(info.permissions() & anyWrite);
-}
-
 WriteResult classify(const QString& name) {
     // An existing target that cannot be opened (read-only, a folder), or a new file in a folder
     // that cannot be written, is the access error; a missing folder is another failure.

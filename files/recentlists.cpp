@@ -9,10 +9,10 @@ const QString kRecent = QStringLiteral("Recent");
 const QString kNoneKey = QStringLiteral("MEN_FILE_RECENT_NONE");
 constexpr int kEntries = 5;
 
-// The same path for the lists: letter case does not count (Qt's case-insensitive comparison,
-// by Unicode case folding).
+// The same path for the lists, as this file system tells files apart: exactly, letter case
+// counting (Case.txt and case.txt are two files).
 bool samePath(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return a == b;
 }
 } // namespace
 
@@ -95,7 +95,7 @@ void Form1::caricarecent() {
 void Form1::AddRecentFile(RecentList list, const QString& path) {
     const RecentListItems items = recentListItems(list);
     MenuItem* const* const e = items.entries;
-    // The first entry that names the path in any letter case keeps its caption.
+    // The first entry that names the path moves to the top.
     for (int m = 1; m <= kEntries; ++m) {
         if (!samePath(e[m - 1]->caption(), path)) {
             continue;

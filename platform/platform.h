@@ -47,11 +47,14 @@ struct FileDialogOptions {
     QList<FileFilter> filters;
     int filterIndex = 1; // 1-based
     QString initialFolder;
-    QString defaultExtension; // added to a name typed without an extension
+    // Added to a save name typed without an extension; an open takes it only where the name as
+    // typed names no file.
+    QString defaultExtension;
     bool fileMustExist = false;
     bool pathMustExist = false;
     bool overwritePrompt = false;
-    bool noReadOnlyReturn = false; // the chosen file may not be read-only
+    // The chosen file may be neither read-only nor in a write-protected folder.
+    bool noReadOnlyReturn = false;
 };
 
 struct FileDialogResult {

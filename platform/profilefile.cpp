@@ -1,5 +1,6 @@
 #include "platform/profilefile.h"
 
+#include "platform/readonly.h"
 #include "platform/safesave.h"
 
 #include <QFile>
@@ -132,6 +133,9 @@ QString readString(const AnsiCodec& codec, const QString& file, const QString& s
 
 bool writeString(const AnsiCodec& codec, const QString& file, const QString& section,
                  const QString& key, const QString& value) {
+    if (isReadOnlyInfo(QFileInfo(file))) {
+        return false; // read-only whoever runs the program, root too
+    }
     QByteArray bytes;
     {
         QFile f(file);

@@ -4,6 +4,7 @@
 #include "model/form.h"
 #include "model/menuitem.h"
 #include "platform/systemnames.h"
+#include "qt/filedialogcheck.h"
 #include "qt/formview.h"
 #include "qt/keyboardindicators.h"
 
@@ -241,14 +242,15 @@ FileDialogResult resultFor(const QString& path) {
 
 FileDialogResult QtPlatform::runFileDialog(const FileDialogOptions& options, bool save) {
     // Qt's own dialog, not the desktop's: it filters "*.TXT" without regard to case, as the
-    // program's users expect from their files.
+    // program's users expect from their files. The filters show their descriptions alone, as the
+    // system dialog shows them.
     QFileDialog dialog(dialogParent(), options.title, options.initialFolder);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     QStringList filters;
     for (const FileFilter& f : options.filters) {
-        QString patterns = f.pattern;
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << f.description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << f.description + QStringLiteral(" (") + qtFilterPatterns(f.pattern) +
+                       QLatin1Char(')');
     }
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -256,43 +258,27 @@ FileDialogResult QtPlatform::runFileDialog(const FileDialogOptions& options, boo
         dialog.selectNameFilter(filters.at(index - 1));
     }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(!save && options.fileMustExist ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && options.overwritePrompt));
-    if (!options.defaultExtension.isEmpty()) {
-        dialog.setDefaultSuffix(options.defaultExtension);
-    }
+    // Every check (and the default extension) is made here on the accepted name, with the
+    // same rules for the open and the save side, rather than by the dialog's own checks.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return {};
         }
-        QString path = dialog.selectedFiles().constFirst();
-        const QString picked = path;
-        if (!options.defaultExtension.isEmpty() && QFileInfo(path).suffix().isEmpty() &&
-            !QFileInfo::exists(path)) {
-            path += QLatin1Char('.') + options.defaultExtension;
-        }
-        const QFileInfo info(path);
-        QString problem;
-        if ((options.pathMustExist || options.fileMustExist) && !info.dir().exists()) {
-            problem = QStringLiteral("The folder does not exist:\n") + info.absolutePath();
-        } else if (options.fileMustExist && !info.exists()) {
-            problem = QStringLiteral("The file does not exist:\n") + path;
-        } else if (options.noReadOnlyReturn && info.exists() && !info.isWritable()) {
-            problem = QStringLiteral("The file is read-only:\n") + path;
-        }
-        if (!problem.isEmpty()) {
-            QMessageBox::warning(&dialog, dialog.windowTitle(), problem);
+        const FileDialogCheck check =
+            checkFileDialogChoice(options, save, dialog.selectedFiles().constFirst());
+        if (check.outcome == FileDialogCheck::Outcome::Refuse) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(), check.message);
             continue;
         }
-        if (save && options.overwritePrompt && path != picked && info.exists() &&
-            QMessageBox::question(&dialog, dialog.windowTitle(),
-                                  info.fileName() +
-                                      QStringLiteral(" already exists.\nDo you want to "
-                                                     "replace it?")) != QMessageBox::Yes) {
+        if (check.outcome == FileDialogCheck::Outcome::AskReplace &&
+            QMessageBox::warning(&dialog, dialog.windowTitle(), check.message,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes) {
             continue;
         }
-        return resultFor(path);
+        return resultFor(check.path);
     }
 }
 

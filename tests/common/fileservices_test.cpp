@@ -71,6 +71,23 @@ TEST_F(IniValue, EmptyDefaultWritesNothingAndNoFileIsCreatedForIt) {
     EXPECT_EQ(contents(ini), QByteArray("[S]\r\nK=0\r\n"));
 }
 
+TEST_F(IniValue, AReadOnlyLanguageFileIsLeftAsItIsAndTheLookupStillGivesTheDefault) {
+    // No write bit for anyone: read-only also for root, who could write it otherwise.
+    const QString ini = path("lang_file.ini");
+    const QByteArray before("[Italiano]\r\nKEY=testo\r\n");
+    write(ini, before);
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString zero = QStringLiteral("0");
+    EXPECT_EQ(ReadIniValue(codec, QStringLiteral("Italiano"), QStringLiteral("NEW"), zero, ini),
+              zero);
+    EXPECT_FALSE(
+        WriteIniValue(codec, QStringLiteral("Italiano"), QStringLiteral("KEY"), zero, ini));
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(contents(ini), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("lang_file.ini")});
+}
+
 using WholeFileRead = FilesFixture;
 
 TEST_F(WholeFileRead, LineEndsAndBytesComeBackAsStored) {

@@ -168,12 +168,14 @@ TEST(RecentLists, AddInsertsAtTheTopOrMovesTheMatchingEntryThere) {
         {"entry 1 again", w({"a", "b"}), QStringLiteral("/w/a"), w({"a", "b"}), 0},
         {"entry 4 moves up", w({"a", "b", "c", "d"}), QStringLiteral("/w/d"),
          w({"d", "a", "b", "c"}), 4},
-        {"entry 4 in other letters keeps its caption", w({"a", "b", "c", "d"}),
-         QStringLiteral("/W/D"), w({"d", "a", "b", "c"}), 4},
-        {"entry 5 of five in other non-ASCII letters", w({"a", "b", "c", "d", "\xc3\xa9t\xc3\xa9"}),
-         text("/W/\xc3\x89T\xc3\x89"), w({"\xc3\xa9t\xc3\xa9", "a", "b", "c", "d"}), 5},
-        {"entry 1 in other letters changes nothing", w({"A", "b"}), QStringLiteral("/w/a"),
-         w({"A", "b"}), 0},
+        // Paths are compared as this file system compares them: letter case counts.
+        {"entry 4 in other letters is another file", w({"a", "b", "c", "d"}),
+         QStringLiteral("/W/D"), QStringList{QStringLiteral("/W/D")} + w({"a", "b", "c", "d"}), 5},
+        {"entry 5 of five in other non-ASCII letters is another file",
+         w({"a", "b", "c", "d", "\xc3\xa9t\xc3\xa9"}), text("/w/\xc3\x89T\xc3\x89"),
+         w({"\xc3\x89T\xc3\x89", "a", "b", "c", "d"}), 5},
+        {"entry 1 in other letters is another file", w({"A", "b"}), QStringLiteral("/w/a"),
+         w({"a", "A", "b"}), 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -252,6 +252,32 @@ TEST_F(TextFiles, OpeningADeviceOrAPipeGivesAnEmptyPane) {
     }
 }
 
+TEST_F(TextFiles, AFileOpenedAndSavedUnchangedKeepsEveryByte) {
+    struct Case {
+        int codePage;
+        QByteArray bytes;
+        int characters; // as the count box shows them
+    };
+    const Case cases[] = {
+        {932, QByteArray("abc\x82"), 4},              // a lead byte at the end
+        {932, QByteArray("\x82\xa0\x80\xa0\r\n"), 4}, // a pair, two undefined bytes, CR LF as one
+        {1253, QByteArray("x\xd2y\xff"), 4},          // bytes Windows-1253 leaves undefined
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        platform.useCodePage(c.codePage);
+        const QString path = tempFile("script.txt", c.bytes);
+        platform.openAnswers.push_back(TestPlatform::chosen(path));
+        form.filemenu1.userClick();
+        EXPECT_EQ(form.num1.text(), QString::number(c.characters));
+        const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+        platform.saveAnswers.push_back(TestPlatform::chosen(copy));
+        form.filemenu4.userClick();
+        EXPECT_EQ(readBytes(copy), c.bytes);
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
 TEST(FileNames, GetFileNameFromPathTakesThePartAfterTheLastSeparator) {
     const QString sep = QDir::separator();
     struct Case {

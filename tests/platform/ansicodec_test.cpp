@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace trelvane;
 
@@ -37,6 +38,103 @@ TEST(AnsiCodec, MultiByteCodePageReadsPairsAsOneCharacter) {
                                       "a\r\n"));
     EXPECT_EQ(codec.encode(text), bytes);
     EXPECT_EQ(codec.encode(QString::fromUtf8("\xc3\xa8")), QByteArray("?"));
+}
+
+const int kCodePages[] = {1250, 1251, 1252, 1253, 1254, 1255, 1256,
+                          1257, 1258, 874,  932,  936,  949,  950};
+
+QString hex(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+TEST(AnsiCodec, EveryByteAloneReadsAsOneCharacterAndComesBack) {
+    for (const int cp : kCodePages) {
+        const AnsiCodec codec = AnsiCodec::forCodePage(cp);
+        ASSERT_EQ(codec.codePage(), cp) << "converter available";
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray bytes(1, static_cast<char>(b));
+            const QString text = codec.decode(bytes);
+            ASSERT_EQ(text.size(), 1) << cp << " byte " << b;
+            if (b < 0x80) {
+                EXPECT_EQ(text[0].unicode(), b) << cp << " ASCII reads as itself";
+            }
+            EXPECT_EQ(codec.encode(text), bytes) << cp << " byte " << b;
+        }
+    }
+}
+
+TEST(AnsiCodec, RandomBytesComeBackUnchanged) {
+    std::mt19937 random(20261230);
+    for (const int cp : kCodePages) {
+        const AnsiCodec codec = AnsiCodec::forCodePage(cp);
+        for (int round = 0; round < 40; ++round) {
+            // Half the rounds mostly high bytes, where lead bytes and undefined bytes lie.
+            std::uniform_int_distribution<int> byte(round % 2 ? 0x80 : 0x00, 0xFF);
+            QByteArray bytes;
+            for (int i = 0; i < 400; ++i) {
+                bytes += static_cast<char>(byte(random));
+            }
+            const QByteArray back = codec.encode(codec.decode(bytes));
+            ASSERT_EQ(back, bytes) << cp << ": " << hex(bytes).toStdString();
+        }
+    }
+}
+
+TEST(AnsiCodec, BytesTheCodePageLacksReadAsTheirOwnCharacters) {
+    struct Case {
+        int codePage;
+        QByteArray bytes;
+        QString text;
+    };
+    const QChar b82 = AnsiCodec::byteCharacter(0x82);
+    const Case cases[] = {
+        // A lead byte at the very end, and one before a byte that cannot follow it.
+        {932, QByteArray("abc\x82"), QStringLiteral("abc") + b82},
+        {932, QByteArray("\x82\r\n"), b82 + QStringLiteral("\r\n")},
+        {936, QByteArray("\x81"), QString(AnsiCodec::byteCharacter(0x81))},
+        {949, QByteArray("x\xb0"), QStringLiteral("x") + AnsiCodec::byteCharacter(0xB0)},
+        {950, QByteArray("\xa4"), QString(AnsiCodec::byteCharacter(0xA4))},
+        // Bytes the single-byte code pages leave undefined.
+        {1253, QByteArray("a\xd2\xff"),
+         QStringLiteral("a") + AnsiCodec::byteCharacter(0xD2) + AnsiCodec::byteCharacter(0xFF)},
+        {1255, QByteArray("\xd9"), QString(AnsiCodec::byteCharacter(0xD9))},
+        {1257, QByteArray("\xa1"), QString(AnsiCodec::byteCharacter(0xA1))},
+        {874, QByteArray("\xdb"), QString(AnsiCodec::byteCharacter(0xDB))},
+        // Bytes 0x00-0x7F are ASCII also where the converter swaps control codes.
+        {932, QByteArray("\x1a\x1c\x7f\\~"), QStringLiteral("\x1a\x1c\x7f\\~")},
+        // A character with two byte pairs reads as itself from the pair it is written with; the
+        // other pair reads as its bytes.
+        {932, QByteArray("\x87\x54"), QString(QChar(0x2160))},
+        {932, QByteArray("\xfa\x4a"), AnsiCodec::byteCharacter(0xFA) + QStringLiteral("J")},
+    };
+    for (const Case& c : cases) {
+        const AnsiCodec codec = AnsiCodec::forCodePage(c.codePage);
+        EXPECT_EQ(codec.decode(c.bytes), c.text)
+            << c.codePage << ": " << hex(c.bytes).toStdString();
+        EXPECT_EQ(codec.encode(c.text), c.bytes)
+            << c.codePage << ": " << hex(c.bytes).toStdString();
+    }
+}
+
+TEST(AnsiCodec, TypedCharactersTheCodePageCannotHoldAreQuestionMarks) {
+    struct Case {
+        int codePage;
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {932, QStringLiteral("a\u00e8b"), QByteArray("a?b")},
+        {1253, QStringLiteral("\u05d0\u03a9"), QByteArray("?\xd9")},
+        {936, QString::fromUtf8("\xf0\x9f\x98\x80!"), QByteArray("?!")},
+        // The private character of a byte the code page defines is not that byte.
+        {1252, QString(AnsiCodec::byteCharacter(0xE8)), QByteArray("?")},
+        {1253, QString(AnsiCodec::byteCharacter(0xC1)), QByteArray("?")},
+        // A lone half of a surrogate pair.
+        {1251, QString(QChar(0xD800)) + QStringLiteral("z"), QByteArray("?z")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnsiCodec::forCodePage(c.codePage).encode(c.text), c.bytes) << c.codePage;
+    }
 }
 
 TEST(AnsiCodec, CodePageFollowsTheLocaleLikeWindows) {
