@@ -545,6 +545,7 @@ private:
     void connectFileHandlers();
     std::unique_ptr<LoadDialogForm> makeLoadDialog();
     void openIntoPane(int pane);
+    void showFileOpenedMessage(const QString& name);
     void savePane(int pane);
     void insertDtePair(int pane);
     bool m_stateLoadRunning = false;

@@ -66,19 +66,21 @@ void Form1::ParseTblContent(const QString& name) {
         }
     }
     if (!name.isEmpty()) {
-        Text1.setText(InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P1")) + name +
-                      InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P2")));
+        const QString before = InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P1"));
+        const QString after = InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P2"));
+        Text1.setText(before + name + after);
     }
 }
 
 void Form1::opz31_Click() {
     const QString section = QStringLiteral("Last Folders");
     const QString key = QStringLiteral("tblload-last");
-    FileDialogOptions options = textOpenDialogOptions(*this, getSetting(section, key));
-    options.title = InterfaceText(QStringLiteral("DIAL_OPEN_TBL_WINTIT"));
+    // The text files' open dialog with a filter and a title of its own, in the dialog record's
+    // order: the filter's text, then the title.
+    FileDialogOptions options = openDialogOptions(getSetting(section, key));
     options.filters = {
         {InterfaceText(QStringLiteral("DIAL_OPEN_TBL_FILTER0")), QStringLiteral("*.TBL")}};
-    options.filterIndex = 1;
+    options.title = InterfaceText(QStringLiteral("DIAL_OPEN_TBL_WINTIT"));
     const FileDialogResult chosen = m_platform.fileDialogs().openFile(options);
     if (!chosen.ok) {
         return;
@@ -127,9 +129,9 @@ void Form1::opz33_Click() {
 void Form1::UpdateDteColumn() {
     if (opz18.checked() || opz17.checked()) {
         opz33.setChecked(false);
-        msgBox(InterfaceText(QStringLiteral("ERR_DTEBAR_RES1")) + QChar(u'\r') +
-                   InterfaceText(QStringLiteral("ERR_DTEBAR_RES2")),
-               MsgBox::Information | MsgBox::OkOnly);
+        const QString first = InterfaceText(QStringLiteral("ERR_DTEBAR_RES1"));
+        const QString second = InterfaceText(QStringLiteral("ERR_DTEBAR_RES2"));
+        msgBox(first + QChar(u'\r') + second, MsgBox::Information | MsgBox::OkOnly);
         return;
     }
     if (opz33.checked()) {
