@@ -269,6 +269,9 @@ private:
     PaneTwin paneTwin(int number);
     void paneChange(const PaneTwin& t);
     void applyPaneCount(const PaneTwin& t);
+    void applyPaneLimit(const PaneTwin& t);
+    enum class CountEffect { BoxesAndLimit, LimitOnly };
+    void countPane(const PaneTwin& t, CountEffect effect);
     void maxKeyPressOrClick(int number);
     void maxChange(const PaneTwin& t);
     void setAsMaximum(const PaneTwin& t);

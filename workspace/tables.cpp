@@ -1,5 +1,6 @@
 #include "files/filedialogs.h"
 #include "workspace/form1.h"
+#include "workspace/numberrules.h"
 
 #include <algorithm>
 #include <limits>
@@ -182,19 +183,15 @@ void Form1::insertDtePair(int pane) {
     TextBox& box = pane == 1 ? boxtesto1 : boxtesto2;
     const TextBox& remaining = pane == 1 ? rem1 : rem2;
     const TextBox& maximum = pane == 1 ? max1 : max2;
-    const qint16 pairsUsed = pane == 1 ? dteusatetxt1 : dteusatetxt2;
     const qint32 start = pane == 1 ? boxtesto1selstart : boxtesto2selstart;
     qint32& length = pane == 1 ? boxtesto1sellength : boxtesto2sellength;
     const bool separated = opz412.checked();
     const QString pair =
         separated ? QLatin1Char('{') + dtelist.text() + QLatin1Char('}') : dtelist.text();
-    // MaxLength of a pane: text 1 through its clamp, text 2 within the box's own range.
+    // The headroom goes straight to the pane's MaxLength, within what a text box takes (text 1's
+    // own 65500 cap is for its maximum, not for this room).
     const auto setPaneMaxLength = [&](qint64 value) {
-        if (pane == 1) {
-            SetText1MaxLength(static_cast<qint32>(std::clamp<qint64>(value, 0, 65535)));
-        } else {
-            box.setMaxLength(std::clamp<qint64>(value, 0, 65535));
-        }
+        box.setMaxLength(std::clamp<qint64>(value, 0, 65535));
     };
 
     if (Text4.text() == QLatin1String("INS")) {
@@ -224,9 +221,13 @@ void Form1::insertDtePair(int pane) {
     if (box.maxLength() != 0) {
         const bool oneLeft = remaining.text() == QLatin1String("1");
         const int headroom = separated ? (oneLeft ? 4 : 3) : (oneLeft ? 2 : 1);
-        bool ok = false;
-        const qint64 max = maximum.text().toLongLong(&ok);
-        setPaneMaxLength((ok ? max : 0) + pairsUsed + headroom);
+        // The maximum's integer part under the locale's number rules (a state load or an error
+        // can leave "12.7" or "1e3" there), and the pairs as the count after the overwrite
+        // step's deletion left them.
+        double number = 0;
+        const qint64 max = readsAsNumber(maximum.text(), &number) ? integerPartWithin(number) : 0;
+        const qint16 pairsUsed = pane == 1 ? dteusatetxt1 : dteusatetxt2;
+        setPaneMaxLength(max + pairsUsed + headroom);
     }
     box.setSelStart(start);
     box.setSelText(pair);
