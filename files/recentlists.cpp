@@ -111,8 +111,7 @@ void Form1::AddRecentFile(RecentList list, const QString& path) {
         return;
     }
     // A list is empty exactly when entry 1 shows the none text in force, letter case counting.
-    const QString none = RecentNoneText();
-    if (e[0]->caption() == none) {
+    if (e[0]->caption() == RecentNoneText()) {
         e[0]->setCaption(path);
         e[0]->setEnabled(true);
         saveRecentKeys(list, 1, 1);

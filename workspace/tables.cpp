@@ -221,9 +221,9 @@ void Form1::insertDtePair(int pane) {
     if (box.maxLength() != 0) {
         const bool oneLeft = remaining.text() == QLatin1String("1");
         const int headroom = separated ? (oneLeft ? 4 : 3) : (oneLeft ? 2 : 1);
-        // The maximum's integer part under the locale's number rules (a state load or an error
-        // can leave "12.7" or "1e3" there), and the pairs as the count after the overwrite
-        // step's deletion left them.
+        // The maximum's integer part under the locale's number rules (the maximum box keeps a
+        // number such as "12.7" or "1e3" as it was given), and the pairs as the count after the
+        // overwrite step's deletion left them.
         double number = 0;
         const qint64 max = readsAsNumber(maximum.text(), &number) ? integerPartWithin(number) : 0;
         const qint16 pairsUsed = pane == 1 ? dteusatetxt1 : dteusatetxt2;
