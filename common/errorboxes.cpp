@@ -2,12 +2,14 @@
 
 namespace trelvane {
 
-// Each text is looked up when its box is shown, so an edited language file shows at once.
+// Each text is looked up when its box is shown, so an edited language file shows at once. A box
+// of several texts looks them up one statement after another, first piece first: a missing key is
+// written back to the language file in that order.
 
 void Form1::ShowFileNotFoundError(const QString& path) {
-    msgBox(InterfaceText(QStringLiteral("ERR53MSG-1")) + path +
-               InterfaceText(QStringLiteral("ERR53MSG-2")),
-           MsgBox::Critical | MsgBox::OkOnly);
+    const QString before = InterfaceText(QStringLiteral("ERR53MSG-1"));
+    const QString after = InterfaceText(QStringLiteral("ERR53MSG-2"));
+    msgBox(before + path + after, MsgBox::Critical | MsgBox::OkOnly);
 }
 
 void Form1::ShowInvalidValueError() {

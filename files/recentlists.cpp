@@ -84,10 +84,14 @@ void Form1::caricarecent() {
             }
             e[0]->setEnabled(true);
             showRecentListFilled(items);
-        } else if (!keys[0].isEmpty() && keys[0] != RecentNoneText()) {
-            e[0]->setCaption(keys[0]);
-            e[0]->setEnabled(true);
-            showRecentListFilled(items);
+        } else {
+            // The none text is looked up before key 1 is tested, also when key 1 is empty.
+            const QString none = RecentNoneText();
+            if (!keys[0].isEmpty() && keys[0] != none) {
+                e[0]->setCaption(keys[0]);
+                e[0]->setEnabled(true);
+                showRecentListFilled(items);
+            }
         }
     }
 }

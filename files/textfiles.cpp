@@ -12,11 +12,8 @@ const QString kLastFolders = QStringLiteral("Last Folders");
 const QString kDefaultExtension = QStringLiteral("txt");
 } // namespace
 
-FileDialogOptions textOpenDialogOptions(Form1& form, const QString& initialFolder) {
+FileDialogOptions openDialogOptions(const QString& initialFolder) {
     FileDialogOptions o;
-    o.title = form.InterfaceText(QStringLiteral("DIAL_OPEN_WINTIT"));
-    o.filters = {{form.InterfaceText(QStringLiteral("DIAL_OPEN_FILTER0")), QStringLiteral("*.TXT")},
-                 {form.InterfaceText(QStringLiteral("DIAL_OPEN_FILTER1")), QStringLiteral("*.*")}};
     o.filterIndex = 1;
     o.initialFolder = initialFolder;
     o.defaultExtension = kDefaultExtension;
@@ -26,11 +23,21 @@ FileDialogOptions textOpenDialogOptions(Form1& form, const QString& initialFolde
     return o;
 }
 
+FileDialogOptions textOpenDialogOptions(Form1& form, const QString& initialFolder) {
+    FileDialogOptions o = openDialogOptions(initialFolder);
+    // The texts in the order of the dialog record: the filters, then the title.
+    const QString textFiles = form.InterfaceText(QStringLiteral("DIAL_OPEN_FILTER0"));
+    const QString allFiles = form.InterfaceText(QStringLiteral("DIAL_OPEN_FILTER1"));
+    o.filters = {{textFiles, QStringLiteral("*.TXT")}, {allFiles, QStringLiteral("*.*")}};
+    o.title = form.InterfaceText(QStringLiteral("DIAL_OPEN_WINTIT"));
+    return o;
+}
+
 FileDialogOptions textSaveDialogOptions(Form1& form, const QString& initialFolder) {
     FileDialogOptions o;
-    o.title = form.InterfaceText(QStringLiteral("DIAL_SAVE_WINTIT"));
     o.filters = {
         {form.InterfaceText(QStringLiteral("DIAL_SAVE_FILTER0")), QStringLiteral("*.TXT")}};
+    o.title = form.InterfaceText(QStringLiteral("DIAL_SAVE_WINTIT"));
     o.filterIndex = 1;
     o.initialFolder = initialFolder;
     o.defaultExtension = kDefaultExtension;
@@ -60,6 +67,13 @@ QString Form1::PaneTitle(int pane, const QString& fileName) {
            QStringLiteral(" - \"") + fileName + QStringLiteral("\"):");
 }
 
+// The status message after an open: the text before the name is looked up first.
+void Form1::showFileOpenedMessage(const QString& name) {
+    const QString before = InterfaceText(QStringLiteral("WIN_STATBAR_FILEOK_P1"));
+    const QString after = InterfaceText(QStringLiteral("WIN_STATBAR_FILEOK_P2"));
+    Text1.setText(before + name + after);
+}
+
 void Form1::openIntoPane(int pane) {
     const QString key = pane == 1 ? QStringLiteral("load-last1") : QStringLiteral("load-last2");
     const FileDialogResult chosen = m_platform.fileDialogs().openFile(
@@ -80,8 +94,7 @@ void Form1::openIntoPane(int pane) {
         AddRecentFileText2(chosen.path);
     }
     (pane == 1 ? Label1 : Label10).setCaption(PaneTitle(pane, name));
-    Text1.setText(InterfaceText(QStringLiteral("WIN_STATBAR_FILEOK_P1")) + name +
-                  InterfaceText(QStringLiteral("WIN_STATBAR_FILEOK_P2")));
+    showFileOpenedMessage(name);
 }
 
 void Form1::filemenu1_Click() {
@@ -114,8 +127,7 @@ void Form1::filemenu3_Click() {
     AddRecentFileBoth(chosen.path);
     Label1.setCaption(PaneTitle(1, nomefile1));
     Label10.setCaption(PaneTitle(2, nomefile2));
-    Text1.setText(InterfaceText(QStringLiteral("WIN_STATBAR_FILEOK_P1")) + nomefile1 +
-                  InterfaceText(QStringLiteral("WIN_STATBAR_FILEOK_P2")));
+    showFileOpenedMessage(nomefile1);
 }
 
 void Form1::savePane(int pane) {

@@ -64,8 +64,9 @@ void AboutForm::Load() {
                                   .arg(Form1::VersionMajor)
                                   .arg(Form1::VersionMinor)
                                   .arg(Form1::VersionRevision));
-    Label1.setCaption(cr + m_main.InterfaceText(QStringLiteral("ABOUT_DESC_LAB_R1")) + cr +
-                      m_main.InterfaceText(QStringLiteral("ABOUT_DESC_LAB_R2")));
+    const QString first = m_main.InterfaceText(QStringLiteral("ABOUT_DESC_LAB_R1"));
+    const QString second = m_main.InterfaceText(QStringLiteral("ABOUT_DESC_LAB_R2"));
+    Label1.setCaption(cr + first + cr + second);
     Label2.setCaption(QStringLiteral("Homepage: ") + m_main.homePageAddress());
     Label3.setCaption(m_main.InterfaceText(QStringLiteral("ABOUT_TRADBY")));
     lblDisclaimer.setCaption(m_main.InterfaceText(QStringLiteral("ABOUT_DISCL_LAB")));

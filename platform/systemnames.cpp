@@ -7,12 +7,9 @@
 namespace trelvane {
 
 QString abbreviatedLanguageName(const QLocale& locale) {
-    if (locale.language() == QLocale::C) {
-        return QString();
-    }
-    // Territory-specific names; a language not listed takes its two-letter code and the
-    // letter of its main territory.
-    static const std::map<QString, const char*> specific = {
+    // The abbreviations Windows gives these locales. A locale not listed has none: its code is
+    // never made up from its language and territory, which could give another locale's.
+    static const std::map<QString, const char*> abbreviations = {
         {QStringLiteral("it_IT"), "ITA"}, {QStringLiteral("it_CH"), "ITS"},
         {QStringLiteral("fr_FR"), "FRA"}, {QStringLiteral("fr_BE"), "FRB"},
         {QStringLiteral("fr_CA"), "FRC"}, {QStringLiteral("fr_LU"), "FRL"},
@@ -26,7 +23,9 @@ QString abbreviatedLanguageName(const QLocale& locale) {
         {QStringLiteral("es_NI"), "ESI"}, {QStringLiteral("es_PA"), "ESA"},
         {QStringLiteral("es_PY"), "ESZ"}, {QStringLiteral("es_PE"), "ESR"},
         {QStringLiteral("es_PR"), "ESU"}, {QStringLiteral("es_UY"), "ESY"},
-        {QStringLiteral("es_VE"), "ESV"}, {QStringLiteral("en_US"), "ENU"},
+        {QStringLiteral("es_VE"), "ESV"}, {QStringLiteral("es_US"), "EST"},
+        {QStringLiteral("ca_ES"), "CAT"}, {QStringLiteral("eu_ES"), "EUQ"},
+        {QStringLiteral("gl_ES"), "GLC"}, {QStringLiteral("en_US"), "ENU"},
         {QStringLiteral("en_GB"), "ENG"}, {QStringLiteral("en_AU"), "ENA"},
         {QStringLiteral("en_CA"), "ENC"}, {QStringLiteral("en_NZ"), "ENZ"},
         {QStringLiteral("en_IE"), "ENI"}, {QStringLiteral("en_ZA"), "ENS"},
@@ -40,17 +39,11 @@ QString abbreviatedLanguageName(const QLocale& locale) {
         {QStringLiteral("sv_SE"), "SVE"}, {QStringLiteral("el_GR"), "ELL"},
         {QStringLiteral("tr_TR"), "TRK"}, {QStringLiteral("hu_HU"), "HUN"},
     };
-    const QString name = locale.name(); // "it_IT"
-    const auto it = specific.find(name);
-    if (it != specific.end()) {
-        return QLatin1String(it->second);
+    if (locale.language() == QLocale::C) {
+        return QString();
     }
-    const QString language = name.section(u'_', 0, 0).toUpper();
-    const QString territory = name.section(u'_', 1, 1).toUpper();
-    if (language.size() != 2) {
-        return language.left(3);
-    }
-    return language + (territory.isEmpty() ? language.right(1) : territory.left(1));
+    const auto it = abbreviations.find(locale.name()); // "it_IT"
+    return it != abbreviations.end() ? QLatin1String(it->second) : QString();
 }
 
 bool readOsReleaseName(const QString& osReleasePath, QString& name) {

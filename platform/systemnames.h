@@ -7,8 +7,8 @@ class QLocale;
 namespace trelvane {
 
 // The three-letter abbreviated language name Windows gives a locale ("ITA", "ITS", "FRC",
-// "ESN", "ENU", ...): the two-letter language code and a letter for the territory. "" for the
-// C locale.
+// "ESN", "ENU", ...), from a table of locales. "" for the C locale and for every locale the
+// table does not hold.
 QString abbreviatedLanguageName(const QLocale& locale);
 
 // The product name of the operating system from an os-release file (PRETTY_NAME, or NAME when

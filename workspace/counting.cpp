@@ -52,16 +52,37 @@ void Form1::paneChange(const PaneTwin& t) {
 // Counts the pane's text as the game does and sets the count box, the remaining box and the
 // pane's MaxLength from it (the maximum box's number M, when one is set).
 void Form1::applyPaneCount(const PaneTwin& t) {
+    countPane(t, CountEffect::BoxesAndLimit);
+}
+
+// Sets only the pane's MaxLength as the counting rules give it for the present maximum. The
+// boxes keep what the last count showed, and the pairs are those that count found: pairs of a
+// table loaded since then take effect at the next change of the pane's text.
+void Form1::applyPaneLimit(const PaneTwin& t) {
+    countPane(t, CountEffect::LimitOnly);
+}
+
+void Form1::countPane(const PaneTwin& t, CountEffect effect) {
+    const bool showBoxes = effect == CountEffect::BoxesAndLimit;
+    const auto show = [showBoxes](TextBox& box, const QString& value) {
+        if (showBoxes) {
+            box.setText(value);
+        }
+    };
     const QString text = t.pane.text();
     const qint64 length = text.size();
     qint64 count = length;
-    t.num.setText(QString::number(count));
+    show(t.num, QString::number(count));
 
     const bool pairsOn = opz33.checked() && !opz412.checked();
     qint64 pairs = 0;
     if (pairsOn) {
-        pairs = DtePairCounter(dtePairsFromList(listadte, quantedte)).count(text);
-        t.dteUsed = saturate16(pairs);
+        if (showBoxes) {
+            pairs = DtePairCounter(dtePairsFromList(listadte, quantedte)).count(text);
+            t.dteUsed = saturate16(pairs);
+        } else {
+            pairs = t.dteUsed;
+        }
     }
     const qint64 groups = opz412.checked() ? separatedByteUncounted(text) : 0;
     const qint64 breaks = opz42.checked() ? countLineBreaks(text) : 0;
@@ -76,28 +97,30 @@ void Form1::applyPaneCount(const PaneTwin& t) {
         for (const qint64 term : {pairsOn ? pairs : 0, groups, breaks, endStrings}) {
             if (term > 0) {
                 count -= term;
-                t.num.setText(QString::number(count));
+                show(t.num, QString::number(count));
             }
         }
         return;
     }
 
-    const qint64 m = static_cast<qint64>(std::floor(std::clamp(maxValue, -1e15, 1e15)));
-    t.rem.setText(remainingText(m - length));
+    const qint64 m = integerPartWithin(maxValue);
+    show(t.rem, remainingText(m - length));
     if (pairsOn) {
         if (pairs <= 0) {
-            t.num.setText(QString::number(length));
+            show(t.num, QString::number(length));
             setPaneLimit(t.pane, m);
-            t.rem.setText(remainingText(m - length));
+            show(t.rem, remainingText(m - length));
         } else {
             count = length - pairs;
-            t.num.setText(QString::number(count));
-            t.rem.setText(remainingText(m - count));
-            const qint64 limit = std::clamp<qint64>(m + pairs, 0, kDteLimitCeiling);
-            if (t.number == 1) {
-                SetText1MaxLength(static_cast<qint32>(limit));
+            show(t.num, QString::number(count));
+            show(t.rem, remainingText(m - count));
+            const qint64 raised = m + pairs;
+            if (raised < 0) {
+                setPaneLimit(t.pane, raised);
+            } else if (t.number == 1) {
+                SetText1MaxLength(static_cast<qint32>(std::min(raised, kDteLimitCeiling)));
             } else {
-                boxtesto2.setMaxLength(limit);
+                boxtesto2.setMaxLength(std::min(raised, kDteLimitCeiling));
             }
         }
     }
@@ -105,9 +128,9 @@ void Form1::applyPaneCount(const PaneTwin& t) {
     // beyond its present length. A text box takes at most 65535, so the limit stops there.
     const auto lower = [&](qint64 term) {
         count -= term;
-        t.num.setText(QString::number(count));
+        show(t.num, QString::number(count));
         const qint64 r = m - count;
-        t.rem.setText(remainingText(r));
+        show(t.rem, remainingText(r));
         if (r >= 0) {
             setPaneLimit(t.pane, r + length);
         }

@@ -269,6 +269,9 @@ private:
     PaneTwin paneTwin(int number);
     void paneChange(const PaneTwin& t);
     void applyPaneCount(const PaneTwin& t);
+    void applyPaneLimit(const PaneTwin& t);
+    enum class CountEffect { BoxesAndLimit, LimitOnly };
+    void countPane(const PaneTwin& t, CountEffect effect);
     void maxKeyPressOrClick(int number);
     void maxChange(const PaneTwin& t);
     void setAsMaximum(const PaneTwin& t);
@@ -545,6 +548,7 @@ private:
     void connectFileHandlers();
     std::unique_ptr<LoadDialogForm> makeLoadDialog();
     void openIntoPane(int pane);
+    void showFileOpenedMessage(const QString& name);
     void savePane(int pane);
     void insertDtePair(int pane);
     bool m_stateLoadRunning = false;

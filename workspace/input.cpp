@@ -12,11 +12,21 @@ bool isEditKey(int k) {
 }
 
 // Enter at the last free place: the line break counts as one character, but CR LF needs two
-// places, so the limit is raised for it and lowered again after the count.
+// places, so the limit is raised for it and lowered again after the count. Where the raised
+// limit still leaves no room for both characters (a limit of 65535 cannot rise), nothing goes
+// in: the pane would otherwise keep a lone CR.
 void lastPlaceEnter(TextBox& pane, int s0) {
-    const int raised = pane.maxLength();
-    if (raised > 0 && raised < 65535) {
-        pane.setMaxLength(raised + 1);
+    const int limit = pane.maxLength();
+    const bool raise = limit > 0 && limit < 65535;
+    if (raise) {
+        pane.setMaxLength(limit + 1);
+    }
+    const qsizetype after = pane.text().size() - pane.selLength() + kLineBreak.size();
+    if (pane.maxLength() != 0 && after > pane.maxLength()) {
+        if (raise) {
+            pane.setMaxLength(limit);
+        }
+        return;
     }
     pane.setSelText(kLineBreak);
     if (pane.maxLength() > 0) {

@@ -68,8 +68,9 @@ void Form1::maxChange(const PaneTwin& t) {
             // The maximum is what the game counts: let the counting rules raise the pane's
             // limit where the text holds line breaks, groups, pairs or end strings, as they do
             // at every change of its text. Without this, such a pane would stop taking
-            // characters before its remaining count ran out.
-            applyPaneCount(t);
+            // characters before its remaining count ran out. Only the limit changes: the
+            // count and remaining boxes keep what this handling and the last count showed.
+            applyPaneLimit(t);
         }
     } else if (v.isEmpty()) {
         t.pane.setMaxLength(0);

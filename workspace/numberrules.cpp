@@ -3,6 +3,7 @@
 #include "model/runtimeerror.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,6 +32,10 @@ qint32 integerPart32(double value) {
         throw RuntimeError(ErrorNumber::Overflow);
     }
     return static_cast<qint32>(whole);
+}
+
+qint64 integerPartWithin(double value) {
+    return static_cast<qint64>(std::floor(std::clamp(value, -1e15, 1e15)));
 }
 
 } // namespace trelvane

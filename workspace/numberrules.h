@@ -14,4 +14,8 @@ bool readsAsNumber(const QString& text, double* value = nullptr);
 // when it does not fit.
 qint32 integerPart32(double value);
 
+// The largest whole number not above `value`, held within plus or minus 10^15 (far beyond any
+// text length), for sums that must not overflow.
+qint64 integerPartWithin(double value);
+
 } // namespace trelvane

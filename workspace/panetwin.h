@@ -2,6 +2,8 @@
 
 #include "workspace/form1.h"
 
+#include <algorithm>
+
 namespace trelvane {
 
 // What differs between the twin handlers of the two panes.
@@ -49,9 +51,12 @@ inline Form1::PaneTwin Form1::paneTwin(int number) {
                     "WIN_TEXT2_RESCHR_TEXT"};
 }
 
-// A pane's MaxLength as the counting steps compute it, kept within what a text box takes.
+// A pane's MaxLength as the counting steps compute it, kept within what a text box takes. A
+// value below 0 (a maximum box holding a very negative number) holds the pane at its present
+// length, at least 1: 0 would lift the limit while the remaining box shows "error".
 inline void setPaneLimit(TextBox& pane, qint64 v) {
-    pane.setMaxLength(std::clamp<qint64>(v, 0, 65535));
+    const qint64 limit = v < 0 ? std::max<qint64>(pane.text().size(), 1) : v;
+    pane.setMaxLength(std::min<qint64>(limit, 65535));
 }
 
 } // namespace trelvane

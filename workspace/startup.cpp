@@ -132,8 +132,9 @@ void Form1::QueryUnload(bool& cancel) {
     }
     const char* variant = t1 && t2 ? "T12" : (t1 ? "T1" : "T2");
     const QString base = QStringLiteral("DIAL_ASKONEXIT_") + QLatin1String(variant);
-    const QString question = InterfaceText(base + QStringLiteral("_R1")) + QChar(u'\r') +
-                             InterfaceText(base + QStringLiteral("_R2"));
+    const QString first = InterfaceText(base + QStringLiteral("_R1"));
+    const QString second = InterfaceText(base + QStringLiteral("_R2"));
+    const QString question = first + QChar(u'\r') + second;
     if (opz7.checked() &&
         msgBox(question, MsgBox::YesNo | MsgBox::Information) == MsgBox::AnswerNo) {
         cancel = true;

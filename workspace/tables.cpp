@@ -1,5 +1,6 @@
 #include "files/filedialogs.h"
 #include "workspace/form1.h"
+#include "workspace/numberrules.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,19 +67,21 @@ void Form1::ParseTblContent(const QString& name) {
         }
     }
     if (!name.isEmpty()) {
-        Text1.setText(InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P1")) + name +
-                      InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P2")));
+        const QString before = InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P1"));
+        const QString after = InterfaceText(QStringLiteral("WIN_STATBAR_TBLOK_P2"));
+        Text1.setText(before + name + after);
     }
 }
 
 void Form1::opz31_Click() {
     const QString section = QStringLiteral("Last Folders");
     const QString key = QStringLiteral("tblload-last");
-    FileDialogOptions options = textOpenDialogOptions(*this, getSetting(section, key));
-    options.title = InterfaceText(QStringLiteral("DIAL_OPEN_TBL_WINTIT"));
+    // The text files' open dialog with a filter and a title of its own, in the dialog record's
+    // order: the filter's text, then the title.
+    FileDialogOptions options = openDialogOptions(getSetting(section, key));
     options.filters = {
         {InterfaceText(QStringLiteral("DIAL_OPEN_TBL_FILTER0")), QStringLiteral("*.TBL")}};
-    options.filterIndex = 1;
+    options.title = InterfaceText(QStringLiteral("DIAL_OPEN_TBL_WINTIT"));
     const FileDialogResult chosen = m_platform.fileDialogs().openFile(options);
     if (!chosen.ok) {
         return;
@@ -127,9 +130,9 @@ void Form1::opz33_Click() {
 void Form1::UpdateDteColumn() {
     if (opz18.checked() || opz17.checked()) {
         opz33.setChecked(false);
-        msgBox(InterfaceText(QStringLiteral("ERR_DTEBAR_RES1")) + QChar(u'\r') +
-                   InterfaceText(QStringLiteral("ERR_DTEBAR_RES2")),
-               MsgBox::Information | MsgBox::OkOnly);
+        const QString first = InterfaceText(QStringLiteral("ERR_DTEBAR_RES1"));
+        const QString second = InterfaceText(QStringLiteral("ERR_DTEBAR_RES2"));
+        msgBox(first + QChar(u'\r') + second, MsgBox::Information | MsgBox::OkOnly);
         return;
     }
     if (opz33.checked()) {
@@ -180,19 +183,15 @@ void Form1::insertDtePair(int pane) {
     TextBox& box = pane == 1 ? boxtesto1 : boxtesto2;
     const TextBox& remaining = pane == 1 ? rem1 : rem2;
     const TextBox& maximum = pane == 1 ? max1 : max2;
-    const qint16 pairsUsed = pane == 1 ? dteusatetxt1 : dteusatetxt2;
     const qint32 start = pane == 1 ? boxtesto1selstart : boxtesto2selstart;
     qint32& length = pane == 1 ? boxtesto1sellength : boxtesto2sellength;
     const bool separated = opz412.checked();
     const QString pair =
         separated ? QLatin1Char('{') + dtelist.text() + QLatin1Char('}') : dtelist.text();
-    // MaxLength of a pane: text 1 through its clamp, text 2 within the box's own range.
+    // The headroom goes straight to the pane's MaxLength, within what a text box takes (text 1's
+    // own 65500 cap is for its maximum, not for this room).
     const auto setPaneMaxLength = [&](qint64 value) {
-        if (pane == 1) {
-            SetText1MaxLength(static_cast<qint32>(std::clamp<qint64>(value, 0, 65535)));
-        } else {
-            box.setMaxLength(std::clamp<qint64>(value, 0, 65535));
-        }
+        box.setMaxLength(std::clamp<qint64>(value, 0, 65535));
     };
 
     if (Text4.text() == QLatin1String("INS")) {
@@ -222,9 +221,13 @@ void Form1::insertDtePair(int pane) {
     if (box.maxLength() != 0) {
         const bool oneLeft = remaining.text() == QLatin1String("1");
         const int headroom = separated ? (oneLeft ? 4 : 3) : (oneLeft ? 2 : 1);
-        bool ok = false;
-        const qint64 max = maximum.text().toLongLong(&ok);
-        setPaneMaxLength((ok ? max : 0) + pairsUsed + headroom);
+        // The maximum's integer part under the locale's number rules (the maximum box keeps a
+        // number such as "12.7" or "1e3" as it was given), and the pairs as the count after the
+        // overwrite step's deletion left them.
+        double number = 0;
+        const qint64 max = readsAsNumber(maximum.text(), &number) ? integerPartWithin(number) : 0;
+        const qint16 pairsUsed = pane == 1 ? dteusatetxt1 : dteusatetxt2;
+        setPaneMaxLength(max + pairsUsed + headroom);
     }
     box.setSelStart(start);
     box.setSelText(pair);

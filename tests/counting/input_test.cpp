@@ -246,4 +246,17 @@ TEST_F(InputTest, FontAndExitOptionsAreSaved) {
     EXPECT_EQ(setting("askonexit"), QStringLiteral("True"));
 }
 
+TEST_F(InputTest, EnterAtTheLastPlaceInsertsNothingWhenTheLineBreakCannotFit) {
+    // A limit of 65535 cannot rise for the second character: no lone CR is left in the pane.
+    const QString text(65534, u'a');
+    form.boxtesto2.setText(text);
+    form.max2.setText(QStringLiteral("65535"));
+    ASSERT_EQ(form.rem2.text(), QStringLiteral("1"));
+    caretAt(form.boxtesto2, 65534);
+    user([&] { form.boxtesto2.userKeyPress(KeyCode::Enter); });
+    EXPECT_EQ(form.boxtesto2.text(), text);
+    EXPECT_EQ(form.boxtesto2.maxLength(), 65535);
+    EXPECT_EQ(form.boxtesto2.selStart(), 65534);
+}
+
 } // namespace trelvane

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <string>
+
 #include <QLocale>
 
 namespace trelvane {
@@ -166,6 +168,31 @@ TEST_F(CountingTest, SetAsMaximumNeverCutsALongText) {
     form.boxtesto1.setText(text);
     user([&] { form.Command1.userClick(); });
     EXPECT_EQ(form.boxtesto1.text(), text);
+}
+
+TEST_F(CountingTest, AFractionalMaximumShowsTheRoundedRemainderAndOnlyItsLimitFollowsTheRules) {
+    // The remaining box shows v - count taken to the nearest whole number, ties to the even one;
+    // the limit is the integer part, raised by the counting rules for the line breaks.
+    struct Case {
+        const char* maximum;
+        const char* text;
+        const char* remaining;
+        int maxLength;
+    } const cases[] = {
+        {"12.7", "", "13", 12},           {"12.5", "", "12", 12}, {"13.5", "", "14", 13},
+        {"12.7", "ab\r\ncd", "8", 13}, // count 5 with the line break as one: 12.7 - 5
+        {"1e3", "ab\r\ncd", "995", 1001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maximum + std::string(" / ") + c.text);
+        form.max1.setText(QStringLiteral("0"));
+        form.boxtesto1.setText(QString::fromUtf8(c.text));
+        const QString count = form.num1.text();
+        form.max1.setText(QString::fromUtf8(c.maximum));
+        EXPECT_EQ(form.rem1.text(), QString::fromUtf8(c.remaining));
+        EXPECT_EQ(form.num1.text(), count) << "the count box is not rewritten";
+        EXPECT_EQ(form.boxtesto1.maxLength(), c.maxLength);
+    }
 }
 
 } // namespace trelvane

@@ -53,6 +53,12 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
     }
 }
 
+// The language file that comes with the program.
+inline QByteArray shippedLanguageFile() {
+    return readBytes(QString::fromUtf8(TRELVANE_SOURCE_DIR) +
+                     QStringLiteral("/resources/lang_file.ini"));
+}
+
 inline QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }

@@ -13,15 +13,11 @@
 
 using namespace trelvane;
 using trelvane::test::readBytes;
+using trelvane::test::shippedLanguageFile;
 using trelvane::test::text;
 using trelvane::test::writeBytes;
 
 namespace {
-
-QByteArray shippedLanguageFile() {
-    return readBytes(QString::fromUtf8(TRELVANE_SOURCE_DIR) +
-                     QStringLiteral("/resources/lang_file.ini"));
-}
 
 const QString kHost = QString::fromUtf8(TRELVANE_HOME_PAGE_HOST);
 

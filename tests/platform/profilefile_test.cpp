@@ -99,12 +99,51 @@ TEST(SystemNames, AbbreviatedLanguageNamesOfTheLocales) {
         const char* locale;
         const char* abbreviation;
     };
-    const Case cases[] = {{"it_IT", "ITA"}, {"it_CH", "ITS"}, {"fr_CA", "FRC"}, {"es_ES", "ESN"},
-                          {"es_MX", "ESM"}, {"en_US", "ENU"}, {"fr_FR", "FRA"}, {"C", ""}};
+    const Case cases[] = {
+        // Every locale whose abbreviation chooses Italian, French or Spanish.
+        {"it_IT", "ITA"},
+        {"it_CH", "ITS"},
+        {"fr_BE", "FRB"},
+        {"fr_FR", "FRA"},
+        {"fr_CA", "FRC"},
+        {"fr_LU", "FRL"},
+        {"fr_MC", "FRM"},
+        {"fr_CH", "FRS"},
+        {"es_BO", "ESB"},
+        {"es_AR", "ESS"},
+        {"es_CL", "ESL"},
+        {"es_CO", "ESO"},
+        {"es_CR", "ESC"},
+        {"es_EC", "ESF"},
+        {"es_SV", "ESE"},
+        {"es_GT", "ESG"},
+        {"es_HN", "ESH"},
+        {"es_MX", "ESM"},
+        {"es_NI", "ESI"},
+        {"es_PA", "ESA"},
+        {"es_PY", "ESZ"},
+        {"es_PE", "ESR"},
+        {"es_PR", "ESU"},
+        {"es_DO", "ESD"},
+        {"es_ES", "ESN"},
+        {"es_UY", "ESY"},
+        {"es_VE", "ESV"},
+        // Others: their own code, never one borrowed from a locale of the lists above.
+        {"es_US", "EST"},
+        {"ca_ES", "CAT"},
+        {"en_US", "ENU"},
+        {"de_CH", "DES"},
+        // Not in the table: no abbreviation, so English.
+        {"fr_SN", ""},
+        {"fr_CM", ""},
+        {"it_SM", ""},
+        {"es_GQ", ""},
+        {"C", ""}};
     for (const Case& c : cases) {
-        EXPECT_EQ(abbreviatedLanguageName(QLocale(QLatin1String(c.locale))),
-                  QLatin1String(c.abbreviation))
-            << c.locale;
+        const QLocale locale{QLatin1String(c.locale)};
+        // The system's locale is known to Qt by that very name (not a fallback).
+        EXPECT_EQ(locale.name(), QLatin1String(c.locale)) << c.locale;
+        EXPECT_EQ(abbreviatedLanguageName(locale), QLatin1String(c.abbreviation)) << c.locale;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace trelvane;
 using namespace trelvane::test;
 
@@ -14,10 +16,11 @@ protected:
         form.load();
         platform.boxes.clear();
     }
-    void loadTable(const char* fixture) {
-        platform.openAnswers.push_back(TestPlatform::chosen(dataPath(fixture)));
+    void loadTable(const QString& path) {
+        platform.openAnswers.push_back(TestPlatform::chosen(path));
         form.opz31.userClick();
     }
+    void loadTable(const char* fixture) { loadTable(dataPath(fixture)); }
     TestPlatform platform;
     Form1 form{platform};
 };
@@ -164,6 +167,12 @@ protected:
         form.opz33.userClick();
         form.dtelist.setListIndex(0);
     }
+    // Loads a table of the given text on top of the first one, recounting nothing.
+    void loadSecondTable(const char* content) {
+        const QString path = platform.pathInProgramFolder(QStringLiteral("second.tbl"));
+        writeBytes(path, content);
+        loadTable(path);
+    }
     void prepare(TextBox& pane, const QString& text, int caret) {
         pane.setText(text);
         if (&pane == &form.boxtesto1) {
@@ -242,6 +251,99 @@ TEST_F(PairInsertion, ARememberedSelectionIsReplacedEvenWithNoRoomLeft) {
     form.rem2.setText(QStringLiteral("0"));
     form.dteok2.userClick();
     EXPECT_EQ(form.boxtesto2.text(), QStringLiteral("athef"));
+}
+
+TEST_F(PairInsertion, TheHeadroomReadsTheMaximumAsANumber) {
+    // A maximum box can hold a number that is not whole; the headroom takes its integer part.
+    struct Case {
+        const char* maximum;
+        const char* text;
+        int caret;
+        const char* expected;
+    } const cases[] = {
+        {"12.7", "", 0, "th"},
+        {"1e3", "", 0, "th"},
+        {"12.7", "ab", 1, "athb"},
+        {"4", "ab", 2, "abth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maximum + std::string(" / ") + c.text);
+        form.max2.setText(QStringLiteral("0"));
+        prepare(form.boxtesto2, QString::fromUtf8(c.text), c.caret);
+        form.max2.setText(QString::fromUtf8(c.maximum));
+        ASSERT_NE(form.boxtesto2.maxLength(), 0);
+        form.dteok2.userClick();
+        EXPECT_EQ(form.boxtesto2.text(), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(PairInsertion, OverwriteModeCountsThePairsAfterItsDeletion) {
+    // "heheX" was counted before a second table brought the pair "he"; the overwrite step's
+    // deletion counts the text again (two pairs), and the headroom must use that count.
+    prepare(form.boxtesto2, QStringLiteral("heheX"), 4);
+    loadSecondTable("80=he\r\n");
+    form.max2.setText(QStringLiteral("4"));
+    ASSERT_EQ(form.dteusatetxt2, 0);
+    form.Text4.setText(QStringLiteral("INS"));
+    form.dteok2.userClick();
+    EXPECT_EQ(form.boxtesto2.text(), QStringLiteral("heheth"));
+}
+
+TEST_F(PairInsertion, TextOneTakesTheHeadroomBeyondItsMaximumsCap) {
+    // Text 1's maximum is capped at 65500, the room for an insertion is not.
+    struct Case {
+        bool separated;
+        const char* inserted;
+    } const cases[] = {{false, "th"}, {true, "{th}"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inserted);
+        form.opz411.setChecked(!c.separated);
+        form.opz412.setChecked(c.separated);
+        form.max1.setText(QStringLiteral("0"));
+        const QString text(65500, u'a');
+        prepare(form.boxtesto1, text, 65500);
+        form.max1.setText(QStringLiteral("65520"));
+        ASSERT_EQ(form.rem1.text(), QStringLiteral("20"));
+        form.dteok1.userClick();
+        EXPECT_EQ(form.boxtesto1.text(), text + QLatin1String(c.inserted));
+    }
+    // In separated-byte mode nothing lowers the limit below the text: typing goes on.
+    EXPECT_GE(form.boxtesto1.maxLength(), form.boxtesto1.text().size() + 1);
+}
+
+TEST_F(PairInsertion, AMaximumChangeSetsOnlyTheLimitAndKeepsTheLastCount) {
+    // A second table's pair "he" counts from the next change of the text, not from a maximum.
+    prepare(form.boxtesto2, QStringLiteral("the"), 0);
+    ASSERT_EQ(form.num2.text(), QStringLiteral("2"));
+    loadSecondTable("80=he\r\n");
+    ASSERT_EQ(form.quantedte, 2);
+    form.max2.setText(QStringLiteral("10"));
+    EXPECT_EQ(form.num2.text(), QStringLiteral("2"));
+    EXPECT_EQ(form.rem2.text(), QStringLiteral("8"));
+    EXPECT_EQ(form.dteusatetxt2, 1);
+    EXPECT_EQ(form.boxtesto2.maxLength(), 11);
+    // The next change of the text counts both pairs.
+    form.boxtesto2.setText(QStringLiteral("thex"));
+    EXPECT_EQ(form.num2.text(), QStringLiteral("2"));
+    EXPECT_EQ(form.dteusatetxt2, 2);
+}
+
+TEST_F(PairInsertion, AVeryNegativeMaximumHoldsThePaneAtItsLength) {
+    // A number beyond 32 bits stays in the box after its error; the pair step then computes a
+    // limit below 0, which must not lift the limit.
+    for (const char* text : {"ab", "th"}) {
+        SCOPED_TRACE(text);
+        form.max2.setText(QStringLiteral("0"));
+        form.boxtesto2.setText(QString());
+        form.max2.setText(QStringLiteral("-99999999999"));
+        ASSERT_EQ(form.max2.text(), QStringLiteral("-99999999999"));
+        form.boxtesto2.setText(QString::fromUtf8(text));
+        EXPECT_EQ(form.rem2.text(), QStringLiteral("error"));
+        EXPECT_EQ(form.boxtesto2.maxLength(), 2);
+        form.boxtesto2.userSelect(2, 0);
+        dispatchUserEvent([&] { form.boxtesto2.userKeyPress(u'x'); });
+        EXPECT_EQ(form.boxtesto2.text(), QString::fromUtf8(text));
+    }
 }
 
 } // namespace
