@@ -2,15 +2,12 @@
 
 #include "model/runtimeerror.h"
 #include "platform/readonly.h"
+#include "platform/regularfile.h"
 #include "platform/safesave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace trelvane::FileServices {
 
@@ -18,25 +15,6 @@ QString pathBeforeNul(const QString& path) {
     const auto nul = path.indexOf(QChar(u'\0'));
     return nul < 0 ? path : path.left(nul);
 }
-
-namespace {
-// Opens the file for reading without waiting (a named pipe would block an ordinary open until a
-// writer comes) and accepts only a regular file: a folder, a device such as /dev/zero that never
-// ends, a pipe or a socket is refused as an access failure before a byte is read.
-int openRegularFile(const QString& name) {
-    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        throw RuntimeError(errno == ENOENT ? ErrorNumber::FileNotFound : ErrorNumber::FileAccess);
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw RuntimeError(ErrorNumber::FileAccess);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-} // namespace
 
 QString readWholeFile(const AnsiCodec& codec, const QString& path) {
     const QString name = pathBeforeNul(path);
@@ -50,8 +28,9 @@ QString readWholeFile(const AnsiCodec& codec, const QString& path) {
         throw RuntimeError(ErrorNumber::FileNotFound);
     }
     QFile f;
-    if (!f.open(openRegularFile(name), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        throw RuntimeError(ErrorNumber::FileAccess);
+    if (const RegularOpen opened = openRegularFile(f, name); opened != RegularOpen::Opened) {
+        throw RuntimeError(opened == RegularOpen::Missing ? ErrorNumber::FileNotFound
+                                                          : ErrorNumber::FileAccess);
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFile::NoError) {

@@ -1,6 +1,7 @@
 #include "platform/profilefile.h"
 
 #include "platform/readonly.h"
+#include "platform/regularfile.h"
 #include "platform/safesave.h"
 
 #include <QFile>
@@ -114,11 +115,10 @@ QString unquote(const QString& v) {
 
 QString readString(const AnsiCodec& codec, const QString& file, const QString& section,
                    const QString& key) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!readRegularFile(file, bytes)) {
         return QString();
     }
-    const QByteArray bytes = f.readAll();
     const auto lines = splitLines(bytes);
     const Located at = locate(codec, bytes, lines, section, key);
     if (at.keyLine < 0) {
@@ -137,14 +137,8 @@ bool writeString(const AnsiCodec& codec, const QString& file, const QString& sec
         return false; // read-only whoever runs the program, root too
     }
     QByteArray bytes;
-    {
-        QFile f(file);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) {
-                return false;
-            }
-            bytes = f.readAll();
-        }
+    if (QFile::exists(file) && !readRegularFile(file, bytes)) {
+        return false;
     }
     const QByteArray eol("\r\n");
     const QByteArray entry = codec.encode(key) + '=' + codec.encode(value);

@@ -1,5 +1,7 @@
 #include "platform/safesave.h"
 
+#include "platform/regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -102,12 +104,8 @@ Result PendingFile::keepCurrent() {
         m_written = true;
         return Result::Ok;
     }
-    QFile current(m_target);
-    if (!current.open(QIODevice::ReadOnly)) {
-        return Result::WriteFailed;
-    }
-    const QByteArray bytes = current.readAll();
-    if (current.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!readRegularFile(m_target, bytes)) {
         return Result::WriteFailed;
     }
     return write(bytes);

@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 
+#include "platform/regularfile.h"
 #include "platform/safesave.h"
 
 #include <QFile>
@@ -43,8 +44,9 @@ bool holdsEveryKey(const QByteArray& bytes, qsizetype keys) {
     return lines == keys;
 }
 QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray bytes;
+    readRegularFile(path, bytes);
+    return bytes;
 }
 // Section names hold blanks ("Default Settings"); QSettings keeps them as written in groups.
 QString settingsKey(const QString& section, const QString& key) {

@@ -1,4 +1,5 @@
 #include "common/fileservices.h"
+#include "platform/regularfile.h"
 #include "states/slotfile.h"
 #include "workspace/form1.h"
 
@@ -195,9 +196,11 @@ void Form1::LoadTranslationState() {
     boxtesto2.setText(QString());
     unloadTable();
 
-    QFile file(SlotFilePath());
+    // A slot file that cannot be opened, or is no regular file (a pipe would hang the load, a
+    // device never end), fails the magic test like a missing one.
+    QFile file;
     QByteArray magic;
-    if (file.open(QIODevice::ReadOnly)) {
+    if (openRegularFile(file, SlotFilePath()) == RegularOpen::Opened) {
         magic = file.read(SlotFile::MagicSize);
     }
     if (magic.size() != SlotFile::MagicSize ||

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace trelvane;
 using namespace trelvane::test;
@@ -236,6 +237,33 @@ TEST_F(States, LowerCaseMagicLoadsAndAForeignFileGivesTheFormatError) {
     platform.boxes.clear();
     form.filelstate_Click();
     EXPECT_EQ(platform.boxes.size(), 1u);
+}
+
+TEST_F(States, APipeOrADeviceAsTheSlotFileGivesTheFormatError) {
+    // A pipe with no writer would keep the load waiting at the open for ever.
+    const QString fifo = slotDir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(slotPath());
+        ASSERT_TRUE(QFile::link(target, slotPath()));
+        platform.boxes.clear();
+        form.boxtesto1.setText(QStringLiteral("cleared"));
+        form.nomefile1 = QStringLiteral("a.txt");
+        form.filelstate_Click();
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Formato errato"));
+        EXPECT_TRUE(form.boxtesto1.text().isEmpty());
+        EXPECT_TRUE(form.nomefile1.isEmpty());
+        EXPECT_EQ(form.Label1.caption(), QStringLiteral("Testo originale (testo 1):"));
+    }
+    // A link to a slot file is followed.
+    QFile::remove(slotPath());
+    ASSERT_TRUE(QFile::link(dataPath("slot_lower_magic.tsf"), slotPath()));
+    platform.boxes.clear();
+    form.filelstate_Click();
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("abc"));
 }
 
 TEST_F(States, AFileShorterThanItsHeaderLoadsWhatItHolds) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace trelvane;
 
@@ -84,6 +85,24 @@ TEST_F(StartUp, EmptyLanguageFileShowsOnlyTheBilingualBox) {
     start();
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_EQ(platform.boxes[0].text, bilingualBoxText());
+}
+
+TEST_F(StartUp, ALanguageFileThatIsAPipeOrADeviceCountsAsUnreadable) {
+    // Read as a stream, a pipe with no writer waits for ever and /dev/zero never ends.
+    const QString ini = platform.pathInProgramFolder(QStringLiteral("lang_file.ini"));
+    const QString fifo = platform.pathInProgramFolder(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(ini);
+        ASSERT_TRUE(QFile::link(target, ini));
+        platform.boxes.clear();
+        Form1& f = start();
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].text, bilingualBoxText());
+        EXPECT_EQ(f.rem1.text(), QStringLiteral("0")) << "the lookups give their default";
+        EXPECT_EQ(QFileInfo(ini).symLinkTarget(), target) << "no default is written over it";
+    }
 }
 
 TEST_F(StartUp, SettingsThatSetAndThatDoNotSetEachOption) {
