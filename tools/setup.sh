@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  libqt6svg6 qt6-translations-l10n
 )
 
 missing=()
