@@ -143,6 +143,26 @@ void DesktopLookTest::framesKeepTheirBorderAboveTheControlsInside() {
             QFAIL(lingua);
         }
     }
+    // The other windows with frames, opened from their menu items.
+    const struct {
+        MenuItem Form1::*item;
+        Form& (*form)(Form1&);
+    } windows[] = {
+        {&Form1::edit4, [](Form1& f) -> Form& { return *f.Find; }},
+        {&Form1::fileopzstate2, [](Form1& f) -> Form& { return *f.StateFolder; }},
+        {&Form1::fileopzstate3, [](Form1& f) -> Form& { return *f.StateNames; }},
+        {&Form1::help2, [](Form1& f) -> Form& { return *f.frmAbout; }},
+    };
+    for (const auto& w : windows) {
+        RunningProgram p{QStringLiteral("eng")};
+        p.view->actionFor((*p.form).*w.item)->trigger();
+        FormView* view = nullptr;
+        QTRY_VERIFY((view = p.platform.viewOf(w.form(*p.form))) && view->isVisible());
+        checkFrames(view);
+        if (QTest::currentTestFailed()) {
+            QFAIL(qPrintable(view->objectName()));
+        }
+    }
 }
 
 void DesktopLookTest::labelsShowTheirWholeCaption() {
