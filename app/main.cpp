@@ -1,11 +1,13 @@
 #include "model/dispatcher.h"
 #include "qt/qtplatform.h"
+#include "qt/systemintegration.h"
 #include "workspace/form1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    trelvane::setUpApplication(app);
     // The program ends when the main window's close goes through, not when a window hides.
     app.setQuitOnLastWindowClosed(false);
 

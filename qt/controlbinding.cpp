@@ -2,11 +2,37 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QWidget>
-#include <span>
+#include <iterator>
 
 namespace trelvane {
+
+namespace {
+
+// A family as QFontDatabase lists it, without the foundry Qt adds where several foundries
+// supply the same family ("Nimbus Sans [urw]").
+QStringView withoutFoundry(QStringView family) {
+    if (family.endsWith(QLatin1Char(']'))) {
+        const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+        if (open > 0) {
+            return family.left(open);
+        }
+    }
+    return family;
+}
+
+} // namespace
+
+QString closestInstalledFamily(const QStringList& choices, const QStringList& installed) {
+    for (const QString& choice : choices) {
+        for (const QString& family : installed) {
+            if (withoutFoundry(family).compare(choice, Qt::CaseInsensitive) == 0) {
+                return family;
+            }
+        }
+    }
+    return {};
+}
 
 QFont fontForControl(const Control& control) {
     const QString& face = control.fontName();
@@ -15,43 +41,80 @@ QFont fontForControl(const Control& control) {
     for (const char* f : fixedFaces) {
         fixed = fixed || face.contains(QLatin1String(f), Qt::CaseInsensitive);
     }
-    QFont font(face);
+    // The face itself, else the closest installed one: the Windows faces are narrow, and the
+    // design's labels and buttons are sized for them.
+    static const QStringList fixedChoices = {QStringLiteral("Courier New"),
+                                             QStringLiteral("Liberation Mono"),
+                                             QStringLiteral("DejaVu Sans Mono")};
+    static const QStringList proportionalChoices = {
+        QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+        QStringLiteral("DejaVu Sans Condensed")};
+    QStringList choices = fixed ? fixedChoices : proportionalChoices;
+    choices.prepend(face);
+    const QString family = closestInstalledFamily(choices, QFontDatabase::families());
+    QFont font = family.isEmpty() ? QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont
+                                                                    : QFontDatabase::GeneralFont)
+                                  : QFont(family);
     font.setStyleHint(fixed ? QFont::TypeWriter : QFont::SansSerif);
-    if (!QFontInfo(font).exactMatch()) {
-        // The closest installed face: the Windows faces are narrow, and the design's labels
-        // and buttons are sized for them.
-        static const char* const fixedChoices[] = {"Courier New", "Liberation Mono",
-                                                   "DejaVu Sans Mono"};
-        static const char* const proportionalChoices[] = {"Microsoft Sans Serif", "Arial",
-                                                          "Liberation Sans", "Nimbus Sans",
-                                                          "DejaVu Sans Condensed"};
-        const QStringList installed = QFontDatabase::families();
-        QString family;
-        for (const char* choice : fixed ? std::span<const char* const>(fixedChoices)
-                                        : std::span<const char* const>(proportionalChoices)) {
-            if (family.isEmpty() && installed.contains(QLatin1String(choice))) {
-                family = QLatin1String(choice);
-            }
-        }
-        font = family.isEmpty() ? QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont
-                                                                  : QFontDatabase::GeneralFont)
-                                : QFont(family);
-        font.setStyleHint(fixed ? QFont::TypeWriter : QFont::SansSerif);
-    }
     font.setPointSizeF(control.fontSize() > 0 ? control.fontSize() : 8.25);
     font.setBold(control.fontBold());
     font.setUnderline(control.fontUnderline());
     return font;
 }
 
+namespace {
+
+struct SystemColorRole {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+// The system colours by their index (the low byte of 0x80000000 + index), each taken from the
+// desktop palette role that plays the same part.
+constexpr SystemColorRole systemColorRoles[] = {
+    {QPalette::Active, QPalette::Button},          // 0 scroll bar
+    {QPalette::Active, QPalette::Dark},            // 1 desktop background
+    {QPalette::Active, QPalette::Highlight},       // 2 active title bar
+    {QPalette::Active, QPalette::Mid},             // 3 inactive title bar
+    {QPalette::Active, QPalette::Window},          // 4 menu background
+    {QPalette::Active, QPalette::Base},            // 5 window background
+    {QPalette::Active, QPalette::Shadow},          // 6 window frame
+    {QPalette::Active, QPalette::WindowText},      // 7 menu text
+    {QPalette::Active, QPalette::Text},            // 8 window text
+    {QPalette::Active, QPalette::HighlightedText}, // 9 title bar text
+    {QPalette::Active, QPalette::Button},          // 10 active border
+    {QPalette::Active, QPalette::Button},          // 11 inactive border
+    {QPalette::Active, QPalette::Mid},             // 12 application workspace
+    {QPalette::Active, QPalette::Highlight},       // 13 highlight
+    {QPalette::Active, QPalette::HighlightedText}, // 14 highlighted text
+    {QPalette::Active, QPalette::Button},          // 15 button face
+    {QPalette::Active, QPalette::Dark},            // 16 button shadow
+    {QPalette::Disabled, QPalette::Text},          // 17 grey (disabled) text
+    {QPalette::Active, QPalette::ButtonText},      // 18 button text
+    {QPalette::Active, QPalette::WindowText},      // 19 inactive title bar text
+    {QPalette::Active, QPalette::Light},           // 20 button highlight
+    {QPalette::Active, QPalette::Shadow},          // 21 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},        // 22 3D light
+    {QPalette::Active, QPalette::ToolTipText},     // 23 tool tip text
+    {QPalette::Active, QPalette::ToolTipBase},     // 24 tool tip background
+    {QPalette::Active, QPalette::Window},          // 25 (no system colour)
+    {QPalette::Active, QPalette::Link},            // 26 hot-tracked item
+    {QPalette::Active, QPalette::Highlight},       // 27 active title bar gradient
+    {QPalette::Active, QPalette::Mid},             // 28 inactive title bar gradient
+    {QPalette::Active, QPalette::Highlight},       // 29 highlighted menu item
+    {QPalette::Active, QPalette::Window},          // 30 menu bar
+};
+
+} // namespace
+
 QColor colorFor(Color color, const QPalette& palette) {
-    if (color == SystemColor::ButtonFace) {
-        return palette.color(QPalette::Active, QPalette::Button);
-    }
-    if (color == SystemColor::Window) {
-        return palette.color(QPalette::Active, QPalette::Base);
-    }
     if (color & 0x80000000u) {
+        const std::uint32_t index = color & 0x7FFFFFFFu;
+        if (index < std::size(systemColorRoles)) {
+            const SystemColorRole& r = systemColorRoles[index];
+            return palette.color(r.group, r.role);
+        }
         return palette.color(QPalette::Active, QPalette::Window);
     }
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),

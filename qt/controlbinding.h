@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 
 class QWidget;
 
@@ -28,8 +29,11 @@ void applyAllCommonProperties(const Control& control, QWidget& widget);
 // The closest installed font for a face name the model holds ("Courier New" fixed, "MS Sans
 // Serif" proportional), at the model's size and weight.
 QFont fontForControl(const Control& control);
-// The colour of a model colour; `base` says whether a system Window colour is the text
-// background (a text box) or the window background.
+// The installed family (as `installed` names it, foundry included: "Nimbus Sans [urw]") of the
+// first of `choices` that is installed, compared without regard to case; empty when none is.
+QString closestInstalledFamily(const QStringList& choices, const QStringList& installed);
+// The colour of a model colour: a fixed 0x00BBGGRR colour, or a system colour (0x80000000 plus
+// its index) taken from the palette role of the same part (active title bar: Highlight).
 QColor colorFor(Color color, const QPalette& palette);
 
 inline int twipsToPixels(int twips) {

@@ -2,8 +2,10 @@
 
 #include "model/dispatcher.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QStyle>
 
 namespace trelvane {
 
@@ -13,6 +15,43 @@ FrameWidget::FrameWidget(Frame& frame, QWidget* parent) : QGroupBox(parent), m_f
     setObjectName(frame.name());
     setTitle(frame.caption());
     applyAllCommonProperties(frame, *this);
+}
+
+int FrameWidget::borderTop() const {
+    // Without a caption there is no middle to keep: the border runs along the top edge.
+    return title().isEmpty() ? 0 : fontMetrics().height() / 2;
+}
+
+QRect FrameWidget::captionRect() const {
+    if (title().isEmpty()) {
+        return {};
+    }
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, title());
+    return {CaptionIndent, 0, text.width() + 2 * CaptionGap, fontMetrics().height()};
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect caption = captionRect();
+    const int top = borderTop();
+    painter.save();
+    QRegion lines(rect());
+    lines -= caption;
+    painter.setClipRegion(lines);
+    // An etched border: a shadow line with a light line inside it at the top and left, and
+    // outside it at the bottom and right.
+    const int w = width() - 2;
+    const int h = height() - top - 2;
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(QRect(1, top + 1, w, h));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(QRect(0, top, w, h));
+    painter.restore();
+    if (!caption.isEmpty()) {
+        style()->drawItemText(&painter, caption.adjusted(CaptionGap, 0, -CaptionGap, 0),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
 }
 
 void FrameWidget::propertyChanged(Control& control, Property property) {
@@ -45,6 +84,8 @@ Qt::Alignment qtAlignment(Alignment a) {
 LabelWidget::LabelWidget(Label& label, QWidget* parent) : QLabel(parent), m_label(&label) {
     setObjectName(label.name());
     setTextFormat(Qt::PlainText);
+    // The caption starts at the border, as the design's labels are sized for.
+    setIndent(0);
     setText(shownCaption());
     if (label.onClick) {
         setCursor(Qt::PointingHandCursor);
@@ -60,26 +101,28 @@ void LabelWidget::applyGeometry() {
     const int top = twipsToPixels(m_label->top());
     int width = twipsToPixels(m_label->width());
     int height = twipsToPixels(m_label->height());
-    const QFontMetrics metrics(font());
-    const int frame = 2 * frameWidth();
-    const int wanted = metrics.horizontalAdvance(m_label->caption()) + frame + 1;
-    const int wantedHeight = metrics.height() + frame;
     // A label one line high shows its caption on one line: where this desktop's font is wider
     // than the design's, it grows rather than wrap into a clipped second line.
-    const bool oneLine = m_label->autoSize() || height < metrics.height() * 3 / 2;
+    const bool oneLine = m_label->autoSize() || height < fontMetrics().height() * 3 / 2;
     setWordWrap(!oneLine);
-    if (!oneLine || (!m_label->autoSize() && wanted <= width)) {
-        setGeometry(left, top, width, height);
-        return;
+    // What the caption takes with this desktop's font: on one line its whole length, else its
+    // longest word on a line and every line it wraps into at that width.
+    QSize wanted = sizeHint();
+    if (!oneLine) {
+        wanted.setWidth(std::max(width, minimumSizeHint().width()));
+        wanted.setHeight(heightForWidth(wanted.width()));
     }
+    const bool grow = m_label->autoSize() || wanted.width() > width;
     int x = left;
-    if (m_label->alignment() == Alignment::Right) {
-        x = left + width - wanted;
-    } else if (m_label->alignment() == Alignment::Center) {
-        x = left + (width - wanted) / 2;
+    if (grow) {
+        if (m_label->alignment() == Alignment::Right) {
+            x = left + width - wanted.width();
+        } else if (m_label->alignment() == Alignment::Center) {
+            x = left + (width - wanted.width()) / 2;
+        }
+        width = wanted.width();
     }
-    width = wanted;
-    height = std::max(height, wantedHeight);
+    height = std::max(height, wanted.height());
     setGeometry(x, top, width, height);
 }
 

@@ -14,6 +14,8 @@
 namespace trelvane {
 
 // A frame: a container whose children sit at twip positions relative to its top-left corner.
+// Its caption sits in the top border line, which runs through the caption's middle, so the
+// border stays above the controls placed inside.
 class FrameWidget final : public QGroupBox, public ControlBinding {
 public:
     FrameWidget(Frame& frame, QWidget* parent);
@@ -21,7 +23,16 @@ public:
     void detach() override { m_frame = nullptr; }
     QWidget* widget() override { return this; }
 
+    // The first row of the border, and the area the caption takes (empty without a caption).
+    int borderTop() const;
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
+    static constexpr int CaptionIndent = 6;
+    static constexpr int CaptionGap = 2;
     Frame* m_frame;
 };
 
@@ -39,7 +50,8 @@ protected:
 private:
     // The caption as shown: a CR, alone or before LF, is a line break.
     QString shownCaption() const;
-    // An AutoSize label grows to its caption, keeping the edge its alignment keeps.
+    // The label takes its design size, and grows to show its whole caption with this desktop's
+    // font (an AutoSize label takes the caption's width), keeping the edge its alignment keeps.
     void applyGeometry();
     Label* m_label;
 };

@@ -6,7 +6,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core qt6-translations-l10n
+  fonts-dejavu-core
+  libqt6svg6 qt6-translations-l10n
 )
 
 missing=()
