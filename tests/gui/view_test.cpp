@@ -42,7 +42,8 @@ void ViewTest::startupShowsTheDesignWindow() {
     RunningProgram p;
     QVERIFY(QTest::qWaitForWindowExposed(p.view));
     QCOMPARE(p.view->windowTitle(), QStringLiteral("Tr3lv4n3 - Versione 1.1.1"));
-    QCOMPARE(p.view->client()->size(), QSize(792, 525)); // 11880 x 7875 twips
+    // 11880 x 7875 twips, grown to hold the status row (moved 180 down here) and Text6 whole.
+    QCOMPARE(p.view->client()->size(), QSize(793, 535));
     auto* label1 = p.widget<QLabel>("Label1");
     QVERIFY(label1);
     QCOMPARE(label1->text(), QStringLiteral("Testo originale (testo 1):"));
