@@ -7,6 +7,7 @@
 #include "qt/qtplatform.h"
 #include "qt/simplewidgets.h"
 #include "qt/textboxwidgets.h"
+#include "qt/windowhints.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -81,6 +82,27 @@ Qt::WindowFlags windowFlagsFor(const WindowKind& kind, bool owned) {
         }
     }
     return flags;
+}
+
+// A frame at the client's corner is the form's backdrop: the design cuts it at the client's
+// edges, and it never cuts a control of its own.
+bool isBackdrop(const Control& control) {
+    return control.kind() == ControlKind::Frame && !control.container() && control.left() == 0 &&
+           control.top() == 0;
+}
+
+// Where a control's widget stands inside `inside` (nullptr: the client area), in pixels, as
+// the widgets are placed: each level rounded on its own. Null when it does not lie inside.
+QRect pixelRect(const Control& control, const Control* inside) {
+    QPoint at(twipsToPixels(control.left()), twipsToPixels(control.top()));
+    const Control* c = control.container();
+    for (; c && c != inside; c = c->container()) {
+        at += QPoint(twipsToPixels(c->left()), twipsToPixels(c->top()));
+    }
+    if (c != inside) {
+        return QRect();
+    }
+    return QRect(at, QSize(twipsToPixels(control.width()), twipsToPixels(control.height())));
 }
 
 // Whether a control stands on the form: it and every container above it visible.
@@ -315,25 +337,15 @@ void FormView::fillMenu(QMenu& menu, MenuItem& parent, std::map<QAction*, MenuIt
 // ---------------------------------------------------------------- the window
 
 QSize FormView::clientSizeFor() const {
-    int width = m_form->clientWidth();
-    int height = m_form->clientHeight();
+    QSize size(twipsToPixels(m_form->clientWidth()), twipsToPixels(m_form->clientHeight()));
     for (const Control* control : m_form->controls()) {
-        // A frame at the client's corner is the form's backdrop, cut at the edges by design.
-        const bool backdrop = control->kind() == ControlKind::Frame && !control->container() &&
-                              control->left() == 0 && control->top() == 0;
-        if (backdrop || control->kind() == ControlKind::Timer || !shownOnForm(*control)) {
-            continue;
+        if (!isBackdrop(*control) && control->kind() != ControlKind::Timer &&
+            shownOnForm(*control)) {
+            const QRect r = pixelRect(*control, nullptr);
+            size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
         }
-        int left = control->left();
-        int top = control->top();
-        for (const Control* c = control->container(); c; c = c->container()) {
-            left += c->left();
-            top += c->top();
-        }
-        width = std::max(width, left + control->width());
-        height = std::max(height, top + control->height());
     }
-    return {twipsToPixels(width), twipsToPixels(height)};
+    return size;
 }
 
 QSize FormView::outerClientSize() const {
@@ -380,6 +392,28 @@ void FormView::setQtWindowState(Qt::WindowStates states) {
     m_applyingState = false;
 }
 
+void FormView::fitBackdrops() {
+    for (const Control* backdrop : m_form->controls()) {
+        QWidget* widget = isBackdrop(*backdrop) ? widgetFor(*backdrop) : nullptr;
+        if (!widget) {
+            continue;
+        }
+        QSize size(twipsToPixels(backdrop->width()), twipsToPixels(backdrop->height()));
+        for (const Control* control : m_form->controls()) {
+            if (control != backdrop && control->kind() != ControlKind::Timer &&
+                shownOnForm(*control)) {
+                const QRect r = pixelRect(*control, backdrop);
+                if (!r.isNull()) {
+                    size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+                }
+            }
+        }
+        if (widget->size() != size) {
+            widget->resize(size);
+        }
+    }
+}
+
 void FormView::applyWindow() {
     const bool formChanged = m_formChangePending || !m_shownOnce;
     m_updatePending = false;
@@ -387,6 +421,7 @@ void FormView::applyWindow() {
     if (!m_form) {
         return;
     }
+    fitBackdrops();
     const QSize size = outerClientSize();
     if (!formChanged && size == m_appliedSize) {
         return; // the controls still fit as they did: a size the user gave stands
@@ -406,6 +441,9 @@ void FormView::applyWindow() {
     case WindowState::Normal:
         setQtWindowState(others);
         applySize();
+        // Once the window manager has given the window its new size, it is kept on the screen.
+        m_keepOnScreenPending = isVisible();
+        keepOnScreen();
         break;
     case WindowState::Maximized:
         if (!isVisible() || !(windowState() & Qt::WindowMaximized)) {
@@ -438,6 +476,35 @@ void FormView::applyWindow() {
             move(place);
         }
     }
+}
+
+// A window the program sizes stays on the screen where it fits: its frame is moved up and left
+// as far as the new size needs, never past the screen's top-left corner.
+void FormView::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!m_keepOnScreenPending || !screen || !isVisible() || size() != m_appliedSize ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        return;
+    }
+    m_keepOnScreenPending = false;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft()) {
+        move(place);
+    }
+}
+
+void FormView::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    keepOnScreen();
+}
+
+void FormView::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    keepOnScreen();
 }
 
 // The first placement, before the window exists on the screen: the position is then the
@@ -474,6 +541,11 @@ void FormView::showForm(bool visible) {
             placeForFirstShow();
         }
         m_shownOnce = true;
+        const WindowKind& kind = m_form->windowKind();
+        if (!kind.showInTaskbar || !kind.movable) {
+            // On the unmapped window: the window manager reads them as it maps it.
+            applyWindowManagerHints(winId(), kind);
+        }
     }
     setVisible(visible);
 }

@@ -56,6 +56,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     // Enter clicks the form's default button, Esc its cancel button.
     void keyPressEvent(QKeyEvent* e) override;
@@ -73,9 +75,12 @@ private:
     // layout that restores, resizes and maximises the window again reaches it as one change.
     void scheduleWindowUpdate(bool formChanged = true);
     void applyWindow();
+    // The backdrop frame's widget grows to hold each control inside it whole.
+    void fitBackdrops();
     void setQtWindowState(Qt::WindowStates states);
     QSize outerClientSize() const;
     void placeForFirstShow();
+    void keepOnScreen();
     void showForm(bool visible);
     void bringToFront();
 
@@ -96,6 +101,7 @@ private:
     // takes it when it is restored.
     bool m_normalSizePending = false;
     QSize m_appliedSize;
+    bool m_keepOnScreenPending = false;
 };
 
 } // namespace trelvane
