@@ -430,6 +430,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
                 loadType = windowProperty(view->winId(), "_NET_WM_WINDOW_TYPE");
                 loadState = windowProperty(view->winId(), "_NET_WM_STATE");
                 loadOwner = windowIds(windowProperty(view->winId(), "WM_TRANSIENT_FOR"));
+                screenshot(QStringLiteral("dialog-LoadDialog"));
             }
         }
     });
