@@ -36,6 +36,7 @@ private slots:
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
+    void aDisabledWindowDropsKeysClicksAndShortcuts();
 };
 
 void ViewTest::startupShowsTheDesignWindow() {
@@ -344,6 +345,40 @@ void ViewTest::modelChangesReachTheWidgets() {
     int ticks = 0;
     f.Timer1.onTimer = [&] { ++ticks; };
     QTRY_VERIFY(ticks > 2);
+}
+
+// While a form is disabled (a state load runs) nothing the user does reaches it, and nothing
+// is kept for later; the window takes input again once it is enabled.
+void ViewTest::aDisabledWindowDropsKeysClicksAndShortcuts() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowActive(p.view));
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    QTRY_VERIFY(pane->hasFocus());
+    int clicks = 0;
+    p.form->Command2.onClick = [&] { ++clicks; };
+    auto* button = p.widget<QWidget>("Command2");
+
+    dispatchUserEvent([&] { p.form->setEnabled(false); });
+    QTest::keyClicks(pane, QStringLiteral("QQ"));
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier); // Find
+    QCoreApplication::processEvents();
+    QCOMPARE(p.form->boxtesto2.text(), QString());
+    QCOMPARE(pane->toPlainText(), QString());
+    QCOMPARE(clicks, 0);
+    QVERIFY(!p.form->Find.isLoaded());
+
+    dispatchUserEvent([&] { p.form->setEnabled(true); });
+    QCoreApplication::processEvents();
+    QCOMPARE(p.form->boxtesto2.text(), QString()); // nothing was held back
+    QTest::keyClicks(pane, QStringLiteral("ok"));
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("ok"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(p.form->Find.isLoaded());
 }
 
 QTEST_MAIN(ViewTest)
