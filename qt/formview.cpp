@@ -527,8 +527,6 @@ void FormView::placeForFirstShow() {
     // The title bar stays on the screen.
     place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
     place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
-    place.setX(std::max(area.left(), place.x()));
-    place.setY(std::max(area.top(), place.y()));
     move(place);
 }
 

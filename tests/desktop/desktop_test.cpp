@@ -217,6 +217,15 @@ void DesktopTest::aStartWithAFullPresetLeavesTheWindowMaximisedAndWhole() {
         QCOMPARE(p.form->windowState(), WindowState::Maximized);
         screenshot(QStringLiteral("start-") + QLatin1String(preset));
     }
+    // A stored choice that names no preset: the design layout in a normal window, whole.
+    RunningProgram p(QStringLiteral("ita"), QStringLiteral("none"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QCOMPARE(p.form->windowState(), WindowState::Normal);
+    if (fitsScreen(800, 600)) {
+        QTRY_VERIFY(statusRowWhole(p));
+        QTRY_VERIFY(wholeWindowPainted(p));
+    }
+    screenshot(QStringLiteral("start-design"));
 }
 
 void DesktopTest::fullToFullSwitchesPaintTheWholeMaximisedWindow() {
@@ -419,6 +428,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     QTRY_VERIFY(p.pane2()->hasFocus());
 
     // In the load's first pause: real keys from the X server, and the progress window's kind.
+    bool loadExposed = false;
     QString loadType;
     QString loadState;
     std::vector<WId> loadOwner;
@@ -426,7 +436,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
         runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
         if (LoadDialogForm* dialog = p.form->LoadDialog.ifLoaded()) {
             if (FormView* view = p.platform.viewOf(*dialog)) {
-                QTest::qWaitForWindowExposed(view, 2000);
+                loadExposed = QTest::qWaitForWindowExposed(view, 2000);
                 loadType = windowProperty(view->winId(), "_NET_WM_WINDOW_TYPE");
                 loadState = windowProperty(view->winId(), "_NET_WM_STATE");
                 loadOwner = windowIds(windowProperty(view->winId(), "WM_TRANSIENT_FOR"));
@@ -438,6 +448,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     QTest::qWait(300);
     QCOMPARE(p.form->boxtesto2.text().size(), text.size());
     QCOMPARE(p.form->num2.text(), QStringLiteral("200000"));
+    QVERIFY(loadExposed);
     QVERIFY(loadType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
     QVERIFY(loadState.contains(QLatin1String("_NET_WM_STATE_MODAL")));
     QCOMPARE(loadOwner, std::vector<WId>{p.view->winId()});
