@@ -37,6 +37,8 @@ std::vector<unsigned long> readLongs(Display* display, Window window, Atom prope
 }
 
 constexpr unsigned long kMotifFunctionsFlag = 1;
+constexpr unsigned long kMotifDecorationsFlag = 2;
+constexpr unsigned long kMotifDecorationBorder = 2;
 constexpr unsigned long kMotifFunctionResize = 2;
 constexpr unsigned long kMotifFunctionMinimize = 8;
 constexpr unsigned long kMotifFunctionMaximize = 16;
@@ -84,6 +86,11 @@ void applyWindowManagerHints(quintptr window, const WindowKind& kind) {
         }
         hints[0] |= kMotifFunctionsFlag;
         hints[1] = functions;
+        if (!kind.captionShown && kind.border != FormBorder{}) { // {}: no border (X11 owns "None")
+            // No title bar, but the border of its kind.
+            hints[0] |= kMotifDecorationsFlag;
+            hints[2] = kMotifDecorationBorder;
+        }
         XChangeProperty(display, id, motif, motif, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(hints.data()),
                         static_cast<int>(hints.size()));

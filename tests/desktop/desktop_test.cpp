@@ -374,6 +374,15 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), d.name);
         if (std::string(d.name) == "Popup") {
             QVERIFY2(!(functions & kMotifMove), d.name);
+            // A border all round and no title bar.
+            const QString extents = windowProperty(id, "_NET_FRAME_EXTENTS");
+            const QStringList sides = extents.mid(extents.indexOf(QLatin1Char('=')) + 1)
+                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
+            QCOMPARE(sides.size(), 4);
+            QVERIFY2(sides[0].trimmed().toInt() > 0, qPrintable(extents));
+            for (const QString& side : sides) {
+                QCOMPARE(side.trimmed(), sides[0].trimmed());
+            }
             QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), d.name);
         }
         QVERIFY2(windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")),
