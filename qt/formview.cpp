@@ -602,6 +602,12 @@ void FormView::changeEvent(QEvent* e) {
         return;
     }
     const Qt::WindowStates s = windowState();
+    if ((s & Qt::WindowMinimized) && m_form->windowKind().modal) {
+        // A modal window holds the whole program: iconified, the user could reach nothing.
+        QMetaObject::invokeMethod(
+            this, [this] { bringToFront(); }, Qt::QueuedConnection);
+        return;
+    }
     const WindowState state = (s & Qt::WindowMinimized)   ? WindowState::Minimized
                               : (s & Qt::WindowMaximized) ? WindowState::Maximized
                                                           : WindowState::Normal;

@@ -438,6 +438,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
 
     // In the load's first pause: real keys from the X server, and the progress window's kind.
     bool loadExposed = false;
+    bool loadBack = false;
     QString loadType;
     QString loadState;
     std::vector<WId> loadOwner;
@@ -449,6 +450,14 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
                 loadType = windowProperty(view->winId(), "_NET_WM_WINDOW_TYPE");
                 loadState = windowProperty(view->winId(), "_NET_WM_STATE");
                 loadOwner = windowIds(windowProperty(view->winId(), "WM_TRANSIENT_FOR"));
+                // Iconified by the window manager, the progress window comes straight back.
+                runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("windowminimize"), QString::number(view->winId())});
+                loadBack = QTest::qWaitFor([&] {
+                    return !windowProperty(view->winId(), "_NET_WM_STATE")
+                                .contains(QLatin1String("HIDDEN")) &&
+                           view->isVisible() && !view->isMinimized();
+                });
                 screenshot(QStringLiteral("dialog-LoadDialog"));
             }
         }
@@ -458,6 +467,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     QCOMPARE(p.form->boxtesto2.text().size(), text.size());
     QCOMPARE(p.form->num2.text(), QStringLiteral("200000"));
     QVERIFY(loadExposed);
+    QVERIFY(loadBack);
     QVERIFY(loadType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
     QVERIFY(loadState.contains(QLatin1String("_NET_WM_STATE_MODAL")));
     QCOMPARE(loadOwner, std::vector<WId>{p.view->winId()});
