@@ -266,6 +266,12 @@ void DesktopTest::everyLayoutShowsTheStatusRowWhole() {
     click(p.form->opz12); // the same layout again: nothing moves
     QTest::qWait(200);
     QCOMPARE(p.view->frameGeometry().topLeft(), placed);
+    if (fitsScreen(800, 600)) {
+        click(p.form->opz18); // a smaller window keeps its place
+        QTRY_VERIFY(p.view->client()->height() < 300);
+        QTest::qWait(200);
+        QCOMPARE(p.view->frameGeometry().topLeft(), placed);
+    }
 
     struct Layout {
         MenuItem Form1::*item;
