@@ -19,13 +19,8 @@ int main(int argc, char* argv[]) {
         platform.formCreated(form);
         trelvane::dispatchUserEvent([&] { form.load(); });
         if (!form.isClosed()) {
-            trelvane::dispatchUserEvent([&] {
-                form.show();
-                // Centred on the screen, in twips like every position of the model.
-                const int tpp = platform.twipsPerPixel();
-                form.setLeft(std::max(0, (platform.screenWidthPixels() * tpp - form.width()) / 2));
-                form.setTop(std::max(0, (platform.screenHeightPixels() * tpp - form.height()) / 2));
-            });
+            // The window places itself (centred on the screen) as it first shows.
+            trelvane::dispatchUserEvent([&] { form.show(); });
             result = app.exec();
         }
         platform.formDestroyed(form);

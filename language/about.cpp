@@ -20,7 +20,8 @@ AboutForm::AboutForm(Form1& main)
     setCaption(QStringLiteral("About MyApp"));
     setWidth(5730);
     setHeight(4425);
-    setFixedSize(true);
+    setWindowKind(WindowKind::dialog(StartUpPosition::CenterOwner));
+    setOwner(&main);
     centreOn(main);
 
     Frame2.move(120, 0, 5415, 1215);

@@ -9,7 +9,7 @@ ReadmeWinForm::ReadmeWinForm(WindowSystem& windows)
     setCaption(QStringLiteral("Trelvane"));
     setWidth(9120);
     setHeight(6495);
-    setFixedSize(true);
+    setWindowKind(WindowKind::dialog(StartUpPosition::CenterScreen));
     Frame1.move(0, 0, 9135, 6495);
     Frame1.setCaption(QStringLiteral("LEGGIMI.txt"));
     Text1.move(120, 240, 8895, 5655);

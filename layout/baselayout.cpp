@@ -162,8 +162,8 @@ void Form1::DetectWindowsVersion() {
                                                                    : QStringLiteral("notxp");
 }
 
-// The window's Width and Height stand for its outer size here: the model keeps no separate
-// client size, so they are recorded and written as they are.
+// The window's Width and Height are its outer size (the client area plus the design frame),
+// recorded and written as they are; the view fits its client area to them.
 void Form1::CaptureBaseLayout() {
     for (const LayoutRow& row : kRows) {
         if (row.control == nullptr) {

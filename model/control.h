@@ -32,6 +32,8 @@ enum class Property {
     WindowState,
     Selection,
     Shortcut,
+    // A shown form asked to come to the front and take the activation.
+    Activation,
 };
 
 // Colours as the toolkit stores them: 0x00BBGGRR for a fixed colour, or a system colour.

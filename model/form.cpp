@@ -87,6 +87,14 @@ void Form::setVisible(bool v) {
     }
 }
 
+void Form::show() {
+    if (m_visible) {
+        notify(Property::Activation);
+    } else {
+        setVisible(true);
+    }
+}
+
 bool Form::close() {
     if (m_closed) {
         return true;

@@ -12,6 +12,39 @@ class WindowSystem;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
+// The border a window has, which also says whether the user can size it.
+enum class FormBorder { None, Sizable, FixedDialog, FixedToolWindow };
+
+// Where a window first appears: at its Left and Top, centred on its owner, or on the screen.
+enum class StartUpPosition { Manual, CenterOwner, CenterScreen };
+
+// What a form asks of the window manager. Set from the form's design values before its window
+// exists; the view reads them once, when it creates the window.
+struct WindowKind {
+    FormBorder border = FormBorder::Sizable;
+    bool captionShown = true;
+    bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
+    bool movable = true;
+    StartUpPosition startUpPosition = StartUpPosition::Manual;
+    // Modal: while the form is shown the program's other windows take no input.
+    bool modal = false;
+
+    // A fixed dialog (or tool window): no minimise or maximise button, not in the taskbar.
+    static WindowKind dialog(StartUpPosition position,
+                             FormBorder border = FormBorder::FixedDialog) {
+        WindowKind k;
+        k.border = border;
+        k.minButton = false;
+        k.maxButton = false;
+        k.showInTaskbar = false;
+        k.startUpPosition = position;
+        return k;
+    }
+};
+
 class FormObserver {
 public:
     virtual ~FormObserver() = default;
@@ -57,12 +90,36 @@ public:
     void setWindowState(WindowState s);
     bool visible() const { return m_visible; }
     void setVisible(bool v);
-    void show() { setVisible(true); }
+    // A disabled form takes no keyboard or mouse input; its window stays as it is.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool v) {
+        if (m_enabled != v) {
+            m_enabled = v;
+            notify(Property::Enabled);
+        }
+    }
+    // Showing a form that is already shown brings its window to the front and activates it.
+    void show();
     Color backColor() const { return m_backColor; }
     void setBackColor(Color c) { m_backColor = c; }
-    // A form the user can only size by the program (fixed dialog border).
-    bool fixedSize() const { return m_fixedSize; }
-    void setFixedSize(bool v) { m_fixedSize = v; }
+    // A form the user can only size by the program (any border but a sizable one).
+    bool fixedSize() const { return m_kind.border != FormBorder::Sizable; }
+    const WindowKind& windowKind() const { return m_kind; }
+    void setWindowKind(const WindowKind& kind) { m_kind = kind; }
+    // The form whose window this one belongs to (kept above it, never lost behind it); nullptr
+    // for a window of its own.
+    Form* owner() const { return m_owner; }
+    void setOwner(Form* owner) { m_owner = owner; }
+    // The part of Width and Height taken by the design system's borders, title bar and menu
+    // bar: the client area is what remains. 0 where the size is given as the client area.
+    int frameWidth() const { return m_frameWidth; }
+    int frameHeight() const { return m_frameHeight; }
+    void setFrameSize(int width, int height) {
+        m_frameWidth = width;
+        m_frameHeight = height;
+    }
+    int clientWidth() const { return m_width - m_frameWidth; }
+    int clientHeight() const { return m_height - m_frameHeight; }
 
     // The close box, or a close asked for by code: QueryUnload may cancel, then Unload runs and
     // the form is closed. Returns true when the form closed.
@@ -108,8 +165,12 @@ private:
     int m_height = 0;
     WindowState m_windowState = WindowState::Normal;
     bool m_visible = false;
+    bool m_enabled = true;
     bool m_closed = false;
-    bool m_fixedSize = true;
+    WindowKind m_kind = WindowKind::dialog(StartUpPosition::Manual);
+    Form* m_owner = nullptr;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
     Color m_backColor = SystemColor::ButtonFace;
     std::vector<Control*> m_controls;
     std::vector<MenuItem*> m_menus;

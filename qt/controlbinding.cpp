@@ -1,5 +1,7 @@
 #include "qt/controlbinding.h"
 
+#include "qt/formview.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QWidget>
@@ -126,9 +128,15 @@ void applyCommonProperty(const Control& control, QWidget& widget, Property prope
     case Property::Geometry:
         widget.setGeometry(twipsToPixels(control.left()), twipsToPixels(control.top()),
                            twipsToPixels(control.width()), twipsToPixels(control.height()));
+        if (auto* view = dynamic_cast<FormView*>(widget.window())) {
+            view->controlsMoved();
+        }
         break;
     case Property::Visible:
         widget.setVisible(control.visible());
+        if (auto* view = dynamic_cast<FormView*>(widget.window())) {
+            view->controlsMoved();
+        }
         break;
     case Property::Enabled:
         widget.setEnabled(control.enabled());

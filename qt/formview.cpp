@@ -7,13 +7,17 @@
 #include "qt/qtplatform.h"
 #include "qt/simplewidgets.h"
 #include "qt/textboxwidgets.h"
+#include "qt/windowhints.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
 
 namespace trelvane {
 
@@ -47,11 +51,79 @@ void showItemState(QAction& action, const MenuItem& item) {
     action.setEnabled(effectivelyEnabled(item));
 }
 
+// The window manager's view of a window kind: its type (an owned fixed window is a dialog, a
+// tool window a utility window) and exactly the buttons and caption the kind asks for.
+Qt::WindowFlags windowFlagsFor(const WindowKind& kind, bool owned) {
+    if (kind.border == FormBorder::Sizable && !owned && kind.captionShown && kind.controlBox &&
+        kind.minButton && kind.maxButton) {
+        return Qt::Window;
+    }
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    if (kind.border == FormBorder::FixedToolWindow) {
+        flags |= Qt::Tool;
+    } else if (owned) {
+        flags |= Qt::Dialog;
+    } else {
+        flags |= Qt::Window;
+    }
+    if (kind.border == FormBorder::None) {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (kind.captionShown) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (kind.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (kind.minButton) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        if (kind.maxButton) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    return flags;
+}
+
+// A frame at the client's corner is the form's backdrop: the design cuts it at the client's
+// edges, and it never cuts a control of its own.
+bool isBackdrop(const Control& control) {
+    return control.kind() == ControlKind::Frame && !control.container() && control.left() == 0 &&
+           control.top() == 0;
+}
+
+// Where a control's widget stands inside `inside` (nullptr: the client area), in pixels, as
+// the widgets are placed: each level rounded on its own. Null when it does not lie inside.
+QRect pixelRect(const Control& control, const Control* inside) {
+    QPoint at(twipsToPixels(control.left()), twipsToPixels(control.top()));
+    const Control* c = control.container();
+    for (; c && c != inside; c = c->container()) {
+        at += QPoint(twipsToPixels(c->left()), twipsToPixels(c->top()));
+    }
+    if (c != inside) {
+        return QRect();
+    }
+    return QRect(at, QSize(twipsToPixels(control.width()), twipsToPixels(control.height())));
+}
+
+// Whether a control stands on the form: it and every container above it visible.
+bool shownOnForm(const Control& control) {
+    for (const Control* c = &control; c; c = c->container()) {
+        if (!c->visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-FormView::FormView(QtPlatform& platform, Form& form)
-    : QMainWindow(nullptr), m_platform(platform), m_form(&form), m_client(new QWidget(this)) {
+FormView::FormView(QtPlatform& platform, Form& form, FormView* owner)
+    : QMainWindow(owner, windowFlagsFor(form.windowKind(), owner != nullptr)), m_platform(platform),
+      m_form(&form), m_client(new QWidget(this)) {
     setObjectName(form.name());
+    if (form.windowKind().modal) {
+        setWindowModality(Qt::ApplicationModal);
+    }
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_client->setObjectName(form.name() + QStringLiteral("_client"));
     setCentralWidget(m_client);
@@ -70,9 +142,8 @@ FormView::FormView(QtPlatform& platform, Form& form)
     }
     form.setObserver(this);
     setWindowTitle(form.caption());
-    applyGeometry();
-    applyWindowState();
-    setVisible(form.visible());
+    applyWindow();
+    showForm(form.visible());
 }
 
 FormView::~FormView() = default;
@@ -265,38 +336,227 @@ void FormView::fillMenu(QMenu& menu, MenuItem& parent, std::map<QAction*, MenuIt
 
 // ---------------------------------------------------------------- the window
 
-void FormView::applyGeometry() {
-    const int width = twipsToPixels(m_form->width());
-    const int height = twipsToPixels(m_form->height());
+QSize FormView::clientSizeFor() const {
+    QSize size(twipsToPixels(m_form->clientWidth()), twipsToPixels(m_form->clientHeight()));
+    for (const Control* control : m_form->controls()) {
+        if (!isBackdrop(*control) && control->kind() != ControlKind::Timer &&
+            shownOnForm(*control)) {
+            const QRect r = pixelRect(*control, nullptr);
+            size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+        }
+    }
+    return size;
+}
+
+QSize FormView::outerClientSize() const {
+    const QSize client = clientSizeFor();
     int menuHeight = 0;
     if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
-        menuHeight = bar->heightForWidth(width);
+        bar->ensurePolished(); // its font and style decide its height
+        menuHeight = bar->heightForWidth(client.width());
         if (menuHeight <= 0) {
             menuHeight = bar->sizeHint().height();
         }
     }
-    if (m_form->fixedSize()) {
-        setFixedSize(width, height + menuHeight);
-    } else if (m_form->windowState() == WindowState::Normal) {
-        resize(width, height + menuHeight);
-    }
-    move(twipsToPixels(m_form->left()), twipsToPixels(m_form->top()));
+    return {client.width(), client.height() + menuHeight};
 }
 
-void FormView::applyWindowState() {
+void FormView::controlsMoved() {
+    if (m_form) {
+        scheduleWindowUpdate(false);
+    }
+}
+
+void FormView::scheduleWindowUpdate(bool formChanged) {
+    m_formChangePending = m_formChangePending || formChanged;
+    if (m_updatePending) {
+        return;
+    }
+    m_updatePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_updatePending) {
+                applyWindow();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void FormView::setQtWindowState(Qt::WindowStates states) {
+    if (windowState() == states) {
+        return;
+    }
     m_applyingState = true;
+    setWindowState(states);
+    m_applyingState = false;
+}
+
+void FormView::fitBackdrops() {
+    for (const Control* backdrop : m_form->controls()) {
+        QWidget* widget = isBackdrop(*backdrop) ? widgetFor(*backdrop) : nullptr;
+        if (!widget) {
+            continue;
+        }
+        QSize size(twipsToPixels(backdrop->width()), twipsToPixels(backdrop->height()));
+        for (const Control* control : m_form->controls()) {
+            if (control != backdrop && control->kind() != ControlKind::Timer &&
+                shownOnForm(*control)) {
+                const QRect r = pixelRect(*control, backdrop);
+                if (!r.isNull()) {
+                    size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+                }
+            }
+        }
+        if (widget->size() != size) {
+            widget->resize(size);
+        }
+    }
+}
+
+void FormView::applyWindow() {
+    const bool formChanged = m_formChangePending || !m_shownOnce;
+    m_updatePending = false;
+    m_formChangePending = false;
+    if (!m_form) {
+        return;
+    }
+    fitBackdrops();
+    const QSize size = outerClientSize();
+    if (!formChanged && size == m_appliedSize) {
+        return; // the controls still fit as they did: a size the user gave stands
+    }
+    const Qt::WindowStates others =
+        windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    const auto applySize = [&] {
+        if (m_form->fixedSize()) {
+            setFixedSize(size);
+        } else {
+            resize(size);
+        }
+        m_appliedSize = size;
+        m_normalSizePending = false;
+    };
     switch (m_form->windowState()) {
     case WindowState::Normal:
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        break;
-    case WindowState::Minimized:
-        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+        setQtWindowState(others);
+        applySize();
+        // Once the window manager has given the window its new size, it is kept on the screen.
+        m_keepOnScreenPending = isVisible();
+        keepOnScreen();
         break;
     case WindowState::Maximized:
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        if (!isVisible() || !(windowState() & Qt::WindowMaximized)) {
+            // The normal size first, while the window is normal: it is what a restore gives.
+            if (windowState() & Qt::WindowMinimized) {
+                setQtWindowState(others);
+            }
+            applySize();
+            setQtWindowState(others | Qt::WindowMaximized);
+        } else {
+            // Staying maximised: the window keeps the whole screen, and takes the new normal
+            // size when the user restores it.
+            m_normalSizePending = m_normalSizePending || m_appliedSize != size;
+        }
+        break;
+    case WindowState::Minimized:
+        if (!(windowState() & Qt::WindowMinimized)) {
+            applySize();
+            setQtWindowState(others | Qt::WindowMinimized);
+        } else {
+            m_normalSizePending = m_normalSizePending || m_appliedSize != size;
+        }
         break;
     }
-    m_applyingState = false;
+    if (m_form->windowKind().startUpPosition == StartUpPosition::Manual) {
+        const QPoint place(twipsToPixels(m_form->left()), twipsToPixels(m_form->top()));
+        // Only a place the form changed moves the window: the user's own moves stand.
+        if (place != m_appliedPosition && !(windowState() & Qt::WindowMaximized)) {
+            m_appliedPosition = place;
+            move(place);
+        }
+    }
+}
+
+// A window the program sizes stays on the screen where it fits: its frame is moved up and left
+// as far as the new size needs, never past the screen's top-left corner.
+void FormView::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!m_keepOnScreenPending || !screen || !isVisible() || size() != m_appliedSize ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        return;
+    }
+    m_keepOnScreenPending = false;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft()) {
+        move(place);
+    }
+}
+
+void FormView::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    keepOnScreen();
+}
+
+void FormView::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    keepOnScreen();
+}
+
+// The first placement, before the window exists on the screen: the position is then the
+// frame's, as every later move is.
+void FormView::placeForFirstShow() {
+    const StartUpPosition position = m_form->windowKind().startUpPosition;
+    if (position == StartUpPosition::Manual) {
+        return;
+    }
+    const QSize size = outerClientSize();
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area =
+        screen ? screen->availableGeometry() : QRect(0, 0, size.width(), size.height());
+    QRect around = area;
+    if (position == StartUpPosition::CenterOwner && owner && owner->isVisible()) {
+        around = owner->frameGeometry();
+    }
+    QPoint place = around.center() - QPoint(size.width() / 2, size.height() / 2);
+    // The title bar stays on the screen.
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    move(place);
+}
+
+void FormView::showForm(bool visible) {
+    if (visible && !isVisible()) {
+        if (m_updatePending || !m_shownOnce) {
+            applyWindow();
+        }
+        if (!m_shownOnce) {
+            placeForFirstShow();
+        }
+        m_shownOnce = true;
+        const WindowKind& kind = m_form->windowKind();
+        if (!kind.showInTaskbar || !kind.movable) {
+            // On the unmapped window: the window manager reads them as it maps it.
+            applyWindowManagerHints(winId(), kind);
+        }
+    }
+    setVisible(visible);
+}
+
+void FormView::bringToFront() {
+    if (!isVisible()) {
+        return;
+    }
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
 }
 
 void FormView::formChanged(Form& form, Property property) {
@@ -308,13 +568,14 @@ void FormView::formChanged(Form& form, Property property) {
         setWindowTitle(form.caption());
         break;
     case Property::Geometry:
-        applyGeometry();
-        break;
     case Property::WindowState:
-        applyWindowState();
+        scheduleWindowUpdate();
+        break;
+    case Property::Activation:
+        bringToFront();
         break;
     case Property::Visible:
-        setVisible(form.visible());
+        showForm(form.visible());
         if (!form.visible() && form.isClosed()) {
             m_platform.formClosed(form);
         }
@@ -341,6 +602,12 @@ void FormView::changeEvent(QEvent* e) {
         return;
     }
     const Qt::WindowStates s = windowState();
+    if ((s & Qt::WindowMinimized) && m_form->windowKind().modal) {
+        // A modal window holds the whole program: iconified, the user could reach nothing.
+        QMetaObject::invokeMethod(
+            this, [this] { bringToFront(); }, Qt::QueuedConnection);
+        return;
+    }
     const WindowState state = (s & Qt::WindowMinimized)   ? WindowState::Minimized
                               : (s & Qt::WindowMaximized) ? WindowState::Maximized
                                                           : WindowState::Normal;
@@ -348,6 +615,9 @@ void FormView::changeEvent(QEvent* e) {
     m_applyingState = true;
     dispatchUserEvent([form, state] { form->setWindowState(state); });
     m_applyingState = false;
+    if (state == WindowState::Normal && m_normalSizePending) {
+        applyWindow();
+    }
 }
 
 void FormView::keyPressEvent(QKeyEvent* e) {

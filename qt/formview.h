@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -22,7 +23,9 @@ class QtPlatform;
 // It follows every change of the form, its controls and its menu items.
 class FormView final : public QMainWindow, public FormObserver, public MenuObserver {
 public:
-    FormView(QtPlatform& platform, Form& form);
+    // `owner`: the window of the form's owner, or nullptr. An owned window is a transient
+    // window of its owner: the window manager keeps it above and never loses it behind.
+    FormView(QtPlatform& platform, Form& form, FormView* owner = nullptr);
     ~FormView() override;
 
     // The form, or nullptr once it is going away.
@@ -31,6 +34,12 @@ public:
     void detach();
 
     QWidget* client() const { return m_client; }
+    // The client area (below the menu bar) the form's size asks for, in pixels: its Width and
+    // Height less the design frame, grown where a visible control would stand past an edge.
+    QSize clientSizeFor() const;
+    // A control moved, was sized, shown or hidden: the client area grows or shrinks with the
+    // room the controls need (after the current event), and is otherwise left as it is.
+    void controlsMoved();
     QWidget* widgetFor(const Control& control) const;
     QAction* actionFor(const MenuItem& item) const;
 
@@ -47,6 +56,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     // Enter clicks the form's default button, Esc its cancel button.
     void keyPressEvent(QKeyEvent* e) override;
@@ -60,8 +71,18 @@ private:
     void buildMenus();
     QAction* addMenuItem(QWidget& owner, MenuItem& item);
     void refreshItemTree(MenuItem& item);
-    void applyGeometry();
-    void applyWindowState();
+    // The window's size, place and state follow the form after the model's event has run, so a
+    // layout that restores, resizes and maximises the window again reaches it as one change.
+    void scheduleWindowUpdate(bool formChanged = true);
+    void applyWindow();
+    // The backdrop frame's widget grows to hold each control inside it whole.
+    void fitBackdrops();
+    void setQtWindowState(Qt::WindowStates states);
+    QSize outerClientSize() const;
+    void placeForFirstShow();
+    void keepOnScreen();
+    void showForm(bool visible);
+    void bringToFront();
 
     QtPlatform& m_platform;
     Form* m_form;
@@ -71,6 +92,16 @@ private:
     std::map<const QObject*, Control*> m_controlOfWidget;
     std::map<const MenuItem*, QPointer<QAction>> m_actions;
     bool m_applyingState = false;
+    bool m_updatePending = false;
+    bool m_formChangePending = false;
+    bool m_shownOnce = false;
+    // The form's place last given to the window (Manual start-up position only).
+    QPoint m_appliedPosition{INT_MIN, INT_MIN};
+    // The normal size was changed while the window stayed maximised or minimised: the window
+    // takes it when it is restored.
+    bool m_normalSizePending = false;
+    QSize m_appliedSize;
+    bool m_keepOnScreenPending = false;
 };
 
 } // namespace trelvane

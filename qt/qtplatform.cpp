@@ -45,7 +45,11 @@ QtPlatform::~QtPlatform() {
         qApp->removeEventFilter(this);
     }
     // Forms still alive here are gone or going: delete their windows without touching them.
-    for (auto& [form, view] : m_views) {
+    // Owned windows go with their owner's, so each is taken from the map before it is deleted.
+    while (!m_views.empty()) {
+        FormView* view = m_views.begin()->second;
+        m_views.erase(m_views.begin());
+        view->disconnect(this);
         delete view;
     }
 }
@@ -59,7 +63,16 @@ void QtPlatform::formCreated(Form& form) {
     if (!m_mainForm) {
         m_mainForm = &form;
     }
-    m_views[&form] = new FormView(*this, form);
+    FormView* owner = form.owner() ? viewOf(*form.owner()) : nullptr;
+    auto* view = new FormView(*this, form, owner);
+    m_views[&form] = view;
+    // An owned window goes with its owner's: forget it then, whatever the order of the forms.
+    connect(view, &QObject::destroyed, this, [this, &form, view] {
+        const auto it = m_views.find(&form);
+        if (it != m_views.end() && it->second == view) {
+            m_views.erase(it);
+        }
+    });
 }
 
 void QtPlatform::formDestroyed(Form& form) {
@@ -324,8 +337,62 @@ qint16 QtPlatform::keyState(int virtualKey) const {
     return static_cast<qint16>(held | (toggled ? 1 : 0));
 }
 
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window an event's receiver lies in: a widget's window, or the window of the menu that
+// holds an action.
+QWidget* windowOf(QObject* receiver) {
+    for (QObject* o = receiver; o; o = o->parent()) {
+        if (o->isWidgetType()) {
+            return static_cast<QWidget*>(o)->window();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool QtPlatform::inputBlocked(QObject* receiver, const QEvent& event) const {
+    const bool closeByUser = event.type() == QEvent::Close && event.spontaneous();
+    if (!isUserInput(event.type()) && !closeByUser) {
+        return false;
+    }
+    QWidget* window = windowOf(receiver);
+    // A menu opened from a form's menu bar is a pop-up window of its own, in the form's.
+    while (window && window->windowType() == Qt::Popup && window->parentWidget()) {
+        window = window->parentWidget()->window();
+    }
+    const auto* view = dynamic_cast<const FormView*>(window);
+    return view && view->form() && !view->form()->enabled();
+}
+
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (inputBlocked(watched, *event)) {
+        event->ignore();
+        return true;
+    }
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A key event goes to the window, the focus widget and its parents: count it once.

@@ -91,6 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A keyboard, mouse or close event from the user to a window of a disabled form: dropped,
+    // never delivered later.
+    bool inputBlocked(QObject* receiver, const QEvent& event) const;
     FileDialogResult runFileDialog(const FileDialogOptions& options, bool save);
     QWidget* dialogParent() const;
     void focusWindowChanged();

@@ -19,7 +19,9 @@ LoadDialogForm::LoadDialogForm(WindowSystem& windows)
     setTop(3750);
     setWidth(6030);
     setHeight(3075);
-    setFixedSize(true);
+    WindowKind kind = WindowKind::dialog(StartUpPosition::Manual);
+    kind.modal = true;
+    setWindowKind(kind);
 
     Label3.move(120, 120, 5775, 255);
     Label3.setCaption(QStringLiteral("Caricamento Stato in corso, attendere prego..."));

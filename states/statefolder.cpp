@@ -19,7 +19,8 @@ StateFolderForm::StateFolderForm(Form1& main)
     setTop(3750);
     setWidth(7620);
     setHeight(2280);
-    setFixedSize(true);
+    setWindowKind(WindowKind::dialog(StartUpPosition::Manual));
+    setOwner(&main);
 
     Frame1.move(120, 120, 7380, 735);
     Frame1.setCaption(QStringLiteral("Cartella dei Salvataggi:"));

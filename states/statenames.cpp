@@ -25,7 +25,8 @@ StateNamesForm::StateNamesForm(Form1& main)
     setCaption(QStringLiteral("Nomi dei Salvataggi di Stato"));
     setWidth(6030);
     setHeight(5025);
-    setFixedSize(true);
+    setWindowKind(WindowKind::dialog(StartUpPosition::CenterOwner));
+    setOwner(&main);
     centreOn(main);
 
     Frame* const frames[SlotCount] = {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5};

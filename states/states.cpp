@@ -114,6 +114,7 @@ struct RunningFlag {
 
 std::unique_ptr<LoadDialogForm> Form1::makeLoadDialog() {
     auto dialog = std::make_unique<LoadDialogForm>(m_platform.windows());
+    dialog->setOwner(this);
     dialog->Command1.onClick = [this] { LoadCancelled = -1; };
     return dialog;
 }
@@ -187,6 +188,16 @@ void Form1::SaveTranslationState() {
 
 void Form1::LoadTranslationState() {
     RunningFlag running(m_stateLoadRunning);
+    // The pauses let events through: while the load runs the window takes no input, so nothing
+    // typed reaches a pane between two chunks (the progress window takes its Cancel click).
+    struct InputHold {
+        explicit InputHold(Form& f) : form(f), was(f.enabled()) { form.setEnabled(false); }
+        ~InputHold() { form.setEnabled(was); }
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+        Form& form;
+        bool was;
+    } hold(*this);
 
     // Clear the working state.
     LoadCancelled = 0;

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   libqt6svg6 qt6-translations-l10n
+  xvfb openbox x11-utils xdotool
 )
 
 missing=()

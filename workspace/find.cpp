@@ -37,7 +37,8 @@ Find::Find(Form1& main)
       CTL(Check1, &Frame3), CTL(Label7, &Frame3), CTL(Command1, nullptr), CTL(Command3, nullptr),
       CTL(Command2, nullptr), m_main(main) {
     setCaption(QStringLiteral("Trova"));
-    setFixedSize(true);
+    setWindowKind(WindowKind::dialog(StartUpPosition::CenterOwner));
+    setOwner(&main);
     setWidth(6720);
     setHeight(2385);
     centreOn(main);

@@ -114,9 +114,15 @@ Form1::Form1(Platform& platform)
       MENU(help, nullptr, QStringLiteral("&Aiuto")),
       MENU(help1, &help, QStringLiteral("&Leggimi.txt")), MENU(mnSep8, &help, QStringLiteral("-")),
       MENU(help2, &help, QStringLiteral("&Info su..")), m_platform(platform) {
-    setWidth(11880);
-    setHeight(7875);
-    setFixedSize(false);
+    // Width and Height are the outer size, as the layouts write it: the design's client area
+    // of 11880 x 7875 plus the borders (4 pixels a side), title bar (25) and menu bar (20) of
+    // the system the layouts were drawn on.
+    setFrameSize(kFrameWidth, kFrameHeight);
+    setWidth(11880 + kFrameWidth);
+    setHeight(7875 + kFrameHeight);
+    WindowKind kind;
+    kind.startUpPosition = StartUpPosition::CenterScreen;
+    setWindowKind(kind);
 
     const QString courier = QStringLiteral("Courier New");
     const auto pane = [&](TextBox& box, int top) {

@@ -34,6 +34,10 @@ public:
     static constexpr int VersionMajor = 1;
     static constexpr int VersionMinor = 1;
     static constexpr int VersionRevision = 1;
+    // What the borders, title bar and menu bar of the design system add to the client area, in
+    // twips: the window's outer size is the client area plus these.
+    static constexpr int kFrameWidth = 120;
+    static constexpr int kFrameHeight = 795;
 
     // ---- working state ----
     QString tblfilecontent;
@@ -352,8 +356,11 @@ public:
 
     // ---- text files, character tables and DTE pairs, translation states ----
     // Secondary windows: the read-me window (also the table view) and the load progress.
-    FormSlot<ReadmeWinForm> ReadmeWin{
-        [this] { return std::make_unique<ReadmeWinForm>(m_platform.windows()); }};
+    FormSlot<ReadmeWinForm> ReadmeWin{[this] {
+        auto window = std::make_unique<ReadmeWinForm>(m_platform.windows());
+        window->setOwner(this);
+        return window;
+    }};
     FormSlot<LoadDialogForm> LoadDialog{[this] { return makeLoadDialog(); }};
     // Set by Cancel of the load progress window; -1 True, 0 False.
     qint16 LoadCancelled = 0;

@@ -14,7 +14,12 @@ Popup::Popup(Form1& main)
       Text2(*this, nullptr, QStringLiteral("Text2"), false), m_main(main) {
     setWidth(3570);
     setHeight(1140);
-    setFixedSize(true);
+    WindowKind kind = WindowKind::dialog(StartUpPosition::CenterOwner, FormBorder::FixedToolWindow);
+    kind.captionShown = false;
+    kind.controlBox = false;
+    kind.movable = false;
+    setWindowKind(kind);
+    setOwner(&main);
     centreOn(main);
 
     Label1.move(120, 120, 3330, 255);

@@ -25,8 +25,9 @@ struct ShownMessage {
 class RunningProgram {
 public:
     // `lingua` is the saved language code: "ita" shows the design texts whatever this machine's
-    // locale is.
-    explicit RunningProgram(const QString& lingua = QStringLiteral("ita"))
+    // locale is. `sizePreset` is the saved size choice; empty, the start chooses by the screen.
+    explicit RunningProgram(const QString& lingua = QStringLiteral("ita"),
+                            const QString& sizePreset = QString())
         : platform(std::make_unique<MemorySettingsStore>(), folder.path()) {
         const QString lang = QStringLiteral(TRELVANE_SOURCE_DIR "/resources/lang_file.ini");
         if (QFile::exists(lang)) {
@@ -44,6 +45,10 @@ public:
         platform.onMainFormClosed = [this] { mainClosed = true; };
         platform.settings().saveSetting(applicationTitle(), QStringLiteral("Default Settings"),
                                         QStringLiteral("lingua"), lingua);
+        if (!sizePreset.isEmpty()) {
+            platform.settings().saveSetting(applicationTitle(), QStringLiteral("Default Settings"),
+                                            QStringLiteral("risoluzione"), sizePreset);
+        }
         form = std::make_unique<Form1>(platform);
         platform.setMainForm(*form);
         platform.formCreated(*form);

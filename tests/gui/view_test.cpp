@@ -36,13 +36,15 @@ private slots:
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
+    void aDisabledWindowDropsKeysClicksAndShortcuts();
 };
 
 void ViewTest::startupShowsTheDesignWindow() {
     RunningProgram p;
     QVERIFY(QTest::qWaitForWindowExposed(p.view));
     QCOMPARE(p.view->windowTitle(), QStringLiteral("Tr3lv4n3 - Versione 1.1.1"));
-    QCOMPARE(p.view->client()->size(), QSize(792, 525)); // 11880 x 7875 twips
+    // 11880 x 7875 twips, grown to hold the status row (moved 180 down here) and Text6 whole.
+    QCOMPARE(p.view->client()->size(), QSize(793, 535));
     auto* label1 = p.widget<QLabel>("Label1");
     QVERIFY(label1);
     QCOMPARE(label1->text(), QStringLiteral("Testo originale (testo 1):"));
@@ -343,6 +345,40 @@ void ViewTest::modelChangesReachTheWidgets() {
     int ticks = 0;
     f.Timer1.onTimer = [&] { ++ticks; };
     QTRY_VERIFY(ticks > 2);
+}
+
+// While a form is disabled (a state load runs) nothing the user does reaches it, and nothing
+// is kept for later; the window takes input again once it is enabled.
+void ViewTest::aDisabledWindowDropsKeysClicksAndShortcuts() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowActive(p.view));
+    QPlainTextEdit* pane = p.pane2();
+    pane->setFocus();
+    QTRY_VERIFY(pane->hasFocus());
+    int clicks = 0;
+    p.form->Command2.onClick = [&] { ++clicks; };
+    auto* button = p.widget<QWidget>("Command2");
+
+    dispatchUserEvent([&] { p.form->setEnabled(false); });
+    QTest::keyClicks(pane, QStringLiteral("QQ"));
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier); // Find
+    QCoreApplication::processEvents();
+    QCOMPARE(p.form->boxtesto2.text(), QString());
+    QCOMPARE(pane->toPlainText(), QString());
+    QCOMPARE(clicks, 0);
+    QVERIFY(!p.form->Find.isLoaded());
+
+    dispatchUserEvent([&] { p.form->setEnabled(true); });
+    QCoreApplication::processEvents();
+    QCOMPARE(p.form->boxtesto2.text(), QString()); // nothing was held back
+    QTest::keyClicks(pane, QStringLiteral("ok"));
+    QCOMPARE(p.form->boxtesto2.text(), QStringLiteral("ok"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(p.form->Find.isLoaded());
 }
 
 QTEST_MAIN(ViewTest)

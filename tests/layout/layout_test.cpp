@@ -14,6 +14,9 @@ namespace {
 
 const char* const kXp = "Microsoft Windows XP";
 const char* const kDebian = "Debian GNU/Linux 12 (bookworm)";
+// The window's design outer size: the client area 11880 x 7875 and the design frame.
+constexpr int kOuterHeight = 7875 + Form1::kFrameHeight;
+constexpr int kOuterWidth = 11880 + Form1::kFrameWidth;
 
 // The main window started on a screen and a system of the test's choosing.
 struct Program {
@@ -218,8 +221,8 @@ TEST(BaseLayout, RecordsTheDesignEvenWhenASavedPresetFollows) {
     for (const char* saved : {static_cast<const char*>(nullptr), "1280x1024ridotto", "linemode"}) {
         SCOPED_TRACE(saved ? saved : "first start");
         Program p(kDebian, 1000, 700, saved);
-        EXPECT_EQ(p.form.Form1_Height, 7875);
-        EXPECT_EQ(p.form.Form1_Width, 11880);
+        EXPECT_EQ(p.form.Form1_Height, kOuterHeight);
+        EXPECT_EQ(p.form.Form1_Width, kOuterWidth);
         for (const auto& [member, value] : design) {
             EXPECT_EQ(p.form.*member, value);
         }
@@ -238,32 +241,32 @@ TEST(SizePresets, EachPresetPlacesTheControlsAtTheBasePlusItsOffsets) {
         int value;
     };
     const Case cases[] = {
-        {"800 full", &Form1::opz11, nullptr, Side::Height, 7875},
+        {"800 full", &Form1::opz11, nullptr, Side::Height, kOuterHeight},
         {"800 full", &Form1::opz11, "boxtesto1", Side::Height, 2355},
         {"800 full", &Form1::opz11, "Text6", Side::Left, 10680},
-        {"800 reduced", &Form1::opz12, nullptr, Side::Height, 6875},
-        {"800 reduced", &Form1::opz12, nullptr, Side::Width, 9380},
+        {"800 reduced", &Form1::opz12, nullptr, Side::Height, kOuterHeight - 1000},
+        {"800 reduced", &Form1::opz12, nullptr, Side::Width, kOuterWidth - 2500},
         {"800 reduced", &Form1::opz12, "boxtesto2", Side::Top, 3220},
         {"800 reduced", &Form1::opz12, "boxtesto2", Side::Width, 9115},
         {"800 reduced", &Form1::opz12, "Text3", Side::Left, 6660},
         {"800 reduced", &Form1::opz12, "Label13", Side::Width, 2435},
         {"800 reduced", &Form1::opz12, "dtelist", Side::Left, 9290},
         {"800 reduced", &Form1::opz12, "dtelist", Side::Height, 4535},
-        {"1024 full", &Form1::opz13, nullptr, Side::Width, 15240},
+        {"1024 full", &Form1::opz13, nullptr, Side::Width, kOuterWidth + 3360},
         {"1024 full", &Form1::opz13, "boxtesto1", Side::Width, 14915},
         {"1024 full", &Form1::opz13, "max2", Side::Top, 8480},
         {"1024 full", &Form1::opz13, "Text6", Side::Left, 14040},
-        {"1024 reduced", &Form1::opz14, nullptr, Side::Height, 8875},
+        {"1024 reduced", &Form1::opz14, nullptr, Side::Height, kOuterHeight + 1000},
         {"1024 reduced", &Form1::opz14, "Frame4", Side::Height, 750},
         {"1024 reduced", &Form1::opz14, "Text5", Side::Left, 11700},
-        {"1280 full", &Form1::opz15, nullptr, Side::Height, 14275},
+        {"1280 full", &Form1::opz15, nullptr, Side::Height, kOuterHeight + 6400},
         {"1280 full", &Form1::opz15, "Frame4", Side::Top, 12600},
         {"1280 full", &Form1::opz15, "Text4", Side::Width, 955},
         {"1280 full", &Form1::opz15, "dteok2", Side::Top, 13420},
-        {"1280 reduced", &Form1::opz16, nullptr, Side::Width, 16880},
+        {"1280 reduced", &Form1::opz16, nullptr, Side::Width, kOuterWidth + 5000},
         {"1280 reduced", &Form1::opz16, "Label5", Side::Left, 9460},
         {"1280 reduced", &Form1::opz16, "Text6", Side::Left, 15580},
-        {"640 full", &Form1::opz17, nullptr, Side::Height, 5475},
+        {"640 full", &Form1::opz17, nullptr, Side::Height, kOuterHeight - 2400},
         {"640 full", &Form1::opz17, "Frame4", Side::Width, 3895},
         {"640 full", &Form1::opz17, "Text2", Side::Left, 4230},
         {"640 full", &Form1::opz17, "Label4", Side::Height, 175},
@@ -292,10 +295,13 @@ TEST(SizePresets, FullPresetsMaximiseAndReducedOnesAddHeightOnOtherSystems) {
         int extraOnOthers;
     };
     const Case cases[] = {
-        {&Form1::opz11, true, 7875, 0},  {&Form1::opz12, false, 6875, 100},
-        {&Form1::opz13, true, 10395, 0}, {&Form1::opz14, false, 8875, 430},
-        {&Form1::opz15, true, 14275, 0}, {&Form1::opz16, false, 12175, 430},
-        {&Form1::opz17, true, 5475, 0},
+        {&Form1::opz11, true, kOuterHeight, 0},
+        {&Form1::opz12, false, kOuterHeight - 1000, 100},
+        {&Form1::opz13, true, kOuterHeight + 2520, 0},
+        {&Form1::opz14, false, kOuterHeight + 1000, 430},
+        {&Form1::opz15, true, kOuterHeight + 6400, 0},
+        {&Form1::opz16, false, kOuterHeight + 4300, 430},
+        {&Form1::opz17, true, kOuterHeight - 2400, 0},
     };
     for (const Case& c : cases) {
         for (const char* os : {kXp, kDebian}) {
@@ -449,17 +455,17 @@ TEST(StartupPreset, AFirstStartChoosesByTheScreen) {
         int windowHeight;
     };
     const Case cases[] = {
-        {800, 600, &Form1::opz11, "800x600full", WindowState::Maximized, 7875},
-        {1024, 768, &Form1::opz13, "1024x768full", WindowState::Maximized, 10395},
-        {1280, 1024, &Form1::opz15, "1280x1024full", WindowState::Maximized, 14275},
-        {640, 480, &Form1::opz17, "640x480full", WindowState::Maximized, 5475},
-        {1600, 1200, &Form1::opz16, "1280x1024ridotto", WindowState::Normal, 12175},
-        {1281, 400, &Form1::opz16, "1280x1024ridotto", WindowState::Normal, 12175},
+        {800, 600, &Form1::opz11, "800x600full", WindowState::Maximized, kOuterHeight},
+        {1024, 768, &Form1::opz13, "1024x768full", WindowState::Maximized, kOuterHeight + 2520},
+        {1280, 1024, &Form1::opz15, "1280x1024full", WindowState::Maximized, kOuterHeight + 6400},
+        {640, 480, &Form1::opz17, "640x480full", WindowState::Maximized, kOuterHeight - 2400},
+        {1600, 1200, &Form1::opz16, "1280x1024ridotto", WindowState::Normal, kOuterHeight + 4300},
+        {1281, 400, &Form1::opz16, "1280x1024ridotto", WindowState::Normal, kOuterHeight + 4300},
         // No preset for these: the loaded layout, nothing stored.
-        {1280, 960, &Form1::opz11, "", WindowState::Normal, 7875},
-        {1152, 864, &Form1::opz11, "", WindowState::Normal, 7875},
-        {1024, 600, &Form1::opz11, "", WindowState::Normal, 7875},
-        {800, 480, &Form1::opz11, "", WindowState::Normal, 7875},
+        {1280, 960, &Form1::opz11, "", WindowState::Normal, kOuterHeight},
+        {1152, 864, &Form1::opz11, "", WindowState::Normal, kOuterHeight},
+        {1024, 600, &Form1::opz11, "", WindowState::Normal, kOuterHeight},
+        {800, 480, &Form1::opz11, "", WindowState::Normal, kOuterHeight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -493,7 +499,7 @@ TEST(StartupPreset, TheStoredChoiceIsAppliedAgainAndTheScreenNotConsulted) {
         Program p(kXp, 1024, 768, other);
         EXPECT_EQ(p.tickedSizeItem(), &p.form.opz11);
         EXPECT_EQ(p.form.windowState(), WindowState::Normal);
-        EXPECT_EQ(p.form.height(), 7875);
+        EXPECT_EQ(p.form.height(), kOuterHeight);
         EXPECT_EQ(p.storedPreset(), QLatin1String(other));
     }
 }
@@ -526,7 +532,7 @@ TEST(LineMode, GivesTheShortWindowAndSwitchesDteHandlingOff) {
         EXPECT_EQ(p.tickedSizeItem(), &f.opz18);
         EXPECT_EQ(f.windowState(), WindowState::Normal);
         EXPECT_EQ(f.height(), height);
-        EXPECT_EQ(f.width(), 9380);
+        EXPECT_EQ(f.width(), kOuterWidth - 2500);
         EXPECT_FALSE(f.Check1.enabled());
         EXPECT_EQ(p.storedPreset(), QStringLiteral("linemode"));
         EXPECT_FALSE(f.opz33.checked());

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -307,3 +308,77 @@ TEST_F(ErrorBoxes, ScriviFileFreesThePathOfNulsAndReportsAccessErrors) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- window kinds
+
+// What each window asks of the desktop: the main window a sizable window of its own, centred on
+// the screen; every other one a fixed window owned by the main window, without minimise and
+// maximise buttons and not in the taskbar, at the place its design gives.
+TEST_F(StartFixture, EachWindowCarriesTheKindOfItsDesign) {
+    Form1& f = start();
+    struct Case {
+        Form* form;
+        FormBorder border;
+        bool caption;
+        bool movable;
+        StartUpPosition position;
+        bool modal;
+    };
+    const Case cases[] = {
+        {&*f.Popup, FormBorder::FixedToolWindow, false, false, StartUpPosition::CenterOwner, false},
+        {&*f.Find, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
+        {&*f.LoadDialog, FormBorder::FixedDialog, true, true, StartUpPosition::Manual, true},
+        {&*f.StateFolder, FormBorder::FixedDialog, true, true, StartUpPosition::Manual, false},
+        {&*f.StateNames, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
+        {&*f.ReadmeWin, FormBorder::FixedDialog, true, true, StartUpPosition::CenterScreen, false},
+        {&*f.frmAbout, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form->name().toStdString());
+        const WindowKind& k = c.form->windowKind();
+        EXPECT_EQ(c.form->owner(), &f);
+        EXPECT_EQ(k.border, c.border);
+        EXPECT_TRUE(c.form->fixedSize());
+        EXPECT_EQ(k.captionShown, c.caption);
+        EXPECT_EQ(k.controlBox, c.caption);
+        EXPECT_FALSE(k.minButton);
+        EXPECT_FALSE(k.maxButton);
+        EXPECT_FALSE(k.showInTaskbar);
+        EXPECT_EQ(k.movable, c.movable);
+        EXPECT_EQ(k.startUpPosition, c.position);
+        EXPECT_EQ(k.modal, c.modal);
+    }
+    // The two windows at their design place on the screen.
+    for (Form* placed : std::initializer_list<Form*>{&*f.LoadDialog, &*f.StateFolder}) {
+        EXPECT_EQ(placed->left(), 2760);
+        EXPECT_EQ(placed->top(), 3750);
+    }
+    const WindowKind& main = f.windowKind();
+    EXPECT_EQ(f.owner(), nullptr);
+    EXPECT_FALSE(f.fixedSize());
+    EXPECT_TRUE(main.minButton && main.maxButton && main.showInTaskbar && main.movable);
+    EXPECT_EQ(main.startUpPosition, StartUpPosition::CenterScreen);
+    // The recorded outer size is the design's client area plus the design frame.
+    EXPECT_EQ(f.Form1_Width - f.frameWidth(), 11880);
+    EXPECT_EQ(f.Form1_Height - f.frameHeight(), 7875);
+    EXPECT_EQ(f.width() - f.clientWidth(), f.frameWidth());
+}
+
+// A state load holds the main window's input until it ends, also when it ends early.
+TEST_F(StartFixture, AStateLoadHoldsTheMainWindowsInputWhileItRuns) {
+    Form1& f = start();
+    std::vector<bool> enabledInPauses;
+    platform.onPendingEvents = [&] { enabledInPauses.push_back(f.enabled()); };
+    f.boxtesto2.setText(QString(3000, QLatin1Char('a')));
+    f.filesstate.userClick();
+    f.filelstate.userClick();
+    ASSERT_FALSE(enabledInPauses.empty());
+    EXPECT_EQ(std::count(enabledInPauses.begin(), enabledInPauses.end(), true), 0);
+    EXPECT_TRUE(f.enabled());
+    EXPECT_EQ(f.boxtesto2.text().size(), 3000);
+    // A missing slot file: the format error, and the input back.
+    platform.settings().saveSetting(applicationTitle(), QStringLiteral("Options"),
+                                    QStringLiteral("slotused"), QStringLiteral("4"));
+    f.filelstate.userClick();
+    EXPECT_TRUE(f.enabled());
+}

@@ -1,0 +1,490 @@
+#include "../gui/runningprogram.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+using namespace trelvane;
+
+// The program's windows on a real X desktop with openbox as the window manager (started by
+// tests/desktop/xsession.sh): what the window manager makes of them, read back with xprop, and
+// what the screen really shows.
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aStartWithAFullPresetLeavesTheWindowMaximisedAndWhole();
+    void fullToFullSwitchesPaintTheWholeMaximisedWindow();
+    void everyLayoutShowsTheStatusRowWhole();
+    void dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise();
+    void aDialogCannotBeLostAndShowingItAgainBringsItBack();
+    void nothingTypedReachesAPaneDuringALoad();
+};
+
+namespace {
+
+// Runs one of the X clients and gives what it printed.
+QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        return QString();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString windowProperty(WId window, const char* name) {
+    return runTool(QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), QString::number(window), QLatin1String(name)});
+}
+
+QString rootProperty(const char* name) {
+    return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QLatin1String(name)});
+}
+
+// The window ids a property lists (WM_TRANSIENT_FOR, _NET_ACTIVE_WINDOW, _NET_CLIENT_LIST...).
+std::vector<WId> windowIds(const QString& text) {
+    std::vector<WId> ids;
+    const qsizetype at = text.indexOf(QLatin1Char('#'));
+    if (at < 0) {
+        return ids;
+    }
+    for (const QString& part : text.mid(at + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const WId id = part.trimmed().toULongLong(&ok, 16);
+        if (ok) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+constexpr unsigned long kMotifMove = 4;
+constexpr unsigned long kMotifMinimize = 8;
+constexpr unsigned long kMotifMaximize = 16;
+
+// The functions the window asks of the window manager (_MOTIF_WM_HINTS); "all" when it names
+// none.
+unsigned long motifFunctions(WId window) {
+    const QString text = windowProperty(window, "_MOTIF_WM_HINTS");
+    const QStringList values = text.mid(text.indexOf(QLatin1Char('=')) + 1).split(QLatin1Char(','));
+    if (values.size() < 2 || !(values[0].trimmed().toULong(nullptr, 16) & 1)) {
+        return ~0UL;
+    }
+    return values[1].trimmed().toULong(nullptr, 16);
+}
+
+bool isMaximised(WId window) {
+    const QString state = windowProperty(window, "_NET_WM_STATE");
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// Whether the screen shows `area` of the widget as the widget itself paints it: a window the
+// X server never got the pixels of shows black (or what lay beneath) there instead.
+bool screenShows(QWidget& widget, const QRect& area) {
+    if (area.isEmpty()) {
+        return false;
+    }
+    const QPoint at = widget.mapToGlobal(area.topLeft());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!QRect(QPoint(0, 0), screen->size()).contains(QRect(at, area.size()))) {
+        return false; // (part of) it is off the screen
+    }
+    const QImage shown = screen->grabWindow(0, at.x(), at.y(), area.width(), area.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != painted.size()) {
+        return false;
+    }
+    // Shades of an active or inactive window may differ a little; a missing repaint, a control
+    // cut by its container or a black area differ a lot.
+    const auto far = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+               std::abs(qBlue(a) - qBlue(b)) > 40;
+    };
+    qint64 differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += far(shown.pixel(x, y), painted.pixel(x, y));
+        }
+    }
+    // A blinking caret or a tool tip may differ; a missing repaint differs everywhere.
+    return differing * 50 <= static_cast<qint64>(shown.width()) * shown.height();
+}
+
+// The bottom-right corner of the client area and the whole status row, as the screen shows
+// them.
+bool wholeWindowPainted(RunningProgram& p) {
+    QWidget* client = p.view->client();
+    const QRect corner(client->width() - 40, client->height() - 40, 40, 40);
+    if (!screenShows(*client, corner)) {
+        return false;
+    }
+    for (const char* name : {"Text1", "Text4", "Text5", "Text6"}) {
+        auto* field = p.widget<QLineEdit>(name);
+        if (!field || !screenShows(*field, field->rect())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The status row lies whole inside the client area, and the client area inside the screen.
+bool statusRowWhole(RunningProgram& p) {
+    QWidget* client = p.view->client();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (!screen.contains(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()))) {
+        return false;
+    }
+    for (const char* name : {"Text1", "Text4", "Text5", "Text6"}) {
+        const QLineEdit* field = p.widget<QLineEdit>(name);
+        if (!field || !client->rect().contains(field->geometry())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A menu click, and the window updates it leaves for after the event.
+void click(MenuItem& item) {
+    dispatchUserEvent([&item] { item.userClick(); });
+    QCoreApplication::processEvents();
+}
+
+// With TRELVANE_SCREENSHOT_DIR set, saves the whole screen as <size>-<name>.png there.
+void screenshot(const QString& name) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("TRELVANE_SCREENSHOT_DIR"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    QCoreApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QString size =
+        QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height());
+    screen->grabWindow(0).save(folder + QLatin1Char('/') + size + QLatin1Char('-') + name +
+                               QStringLiteral(".png"));
+}
+
+const char* const kFullPresets[] = {"800x600full", "1024x768full", "1280x1024full", "640x480full"};
+
+// Whether a layout drawn for a screen of `width` x `height` has room on this screen.
+bool fitsScreen(int width, int height) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return width <= screen.width() && height <= screen.height();
+}
+
+bool fitsScreen(const char* preset) {
+    int width = 0;
+    int height = 0;
+    return std::sscanf(preset, "%dx%d", &width, &height) == 2 ? fitsScreen(width, height)
+                                                              : fitsScreen(800, 600);
+}
+
+} // namespace
+
+void DesktopTest::initTestCase() {
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+             "runs on an X server (tests/desktop/xsession.sh)");
+    QVERIFY2(rootProperty("_NET_SUPPORTING_WM_CHECK").contains(QLatin1String("window id")),
+             "needs a window manager");
+}
+
+void DesktopTest::aStartWithAFullPresetLeavesTheWindowMaximisedAndWhole() {
+    for (const char* preset : kFullPresets) {
+        RunningProgram p(QStringLiteral("ita"), QLatin1String(preset));
+        QVERIFY(QTest::qWaitForWindowExposed(p.view));
+        QCOMPARE(p.form->windowState(), WindowState::Maximized);
+        QTRY_VERIFY2(isMaximised(p.view->winId()), preset);
+        // The window manager's maximised size reaches the window: it fills the screen's width.
+        QTRY_COMPARE(p.view->frameGeometry().width(),
+                     QGuiApplication::primaryScreen()->availableGeometry().width());
+        if (fitsScreen(preset)) {
+            QTRY_VERIFY2(statusRowWhole(p), preset);
+            QTRY_VERIFY2(wholeWindowPainted(p), preset);
+        }
+        // No later re-layout takes the window out of its maximised state.
+        QTest::qWait(200);
+        QVERIFY2(isMaximised(p.view->winId()), preset);
+        QCOMPARE(p.form->windowState(), WindowState::Maximized);
+        screenshot(QStringLiteral("start-") + QLatin1String(preset));
+    }
+    // A stored choice that names no preset: the design layout in a normal window, whole.
+    RunningProgram p(QStringLiteral("ita"), QStringLiteral("none"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QCOMPARE(p.form->windowState(), WindowState::Normal);
+    if (fitsScreen(800, 600)) {
+        QTRY_VERIFY(statusRowWhole(p));
+        QTRY_VERIFY(wholeWindowPainted(p));
+    }
+    screenshot(QStringLiteral("start-design"));
+}
+
+void DesktopTest::fullToFullSwitchesPaintTheWholeMaximisedWindow() {
+    RunningProgram p(QStringLiteral("ita"), QStringLiteral("800x600full"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isMaximised(p.view->winId()));
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    MenuItem* const order[] = {&p.form->opz13, &p.form->opz15, &p.form->opz17,
+                               &p.form->opz11, &p.form->opz15, &p.form->opz13};
+    for (MenuItem* item : order) {
+        const QByteArray name = item->caption().toUtf8();
+        click(*item);
+        QCOMPARE(p.form->windowState(), WindowState::Maximized);
+        QTRY_VERIFY2(isMaximised(p.view->winId()), name.constData());
+        QTRY_COMPARE(p.view->frameGeometry().width(), screenWidth);
+        // The corner and whatever of the status row the screen holds are painted.
+        QTRY_VERIFY2(screenShows(*p.view->client(), p.view->client()->rect().intersected(QRect(
+                                                        p.view->client()->width() - 40,
+                                                        p.view->client()->height() - 40, 40, 40))),
+                     name.constData());
+        const QLineEdit* status = p.widget<QLineEdit>("Text1");
+        const QRect shownStatus = status->rect().intersected(
+            QRect(status->mapFrom(p.view->client(), QPoint(0, 0)), p.view->client()->size()));
+        if (!shownStatus.isEmpty()) {
+            QTRY_VERIFY2(screenShows(*p.widget<QLineEdit>("Text1"), shownStatus), name.constData());
+        }
+    }
+}
+
+// Every size item, line mode and the DTE column: the status row whole inside the window, the
+// window where it was (no jump after its first placement).
+void DesktopTest::everyLayoutShowsTheStatusRowWhole() {
+    RunningProgram p(QStringLiteral("ita"), QStringLiteral("800x600ridotto"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(!fitsScreen(800, 600) || statusRowWhole(p));
+    QTest::qWait(100);
+    const QPoint placed = p.view->frameGeometry().topLeft();
+    click(p.form->opz12); // the same layout again: nothing moves
+    QTest::qWait(200);
+    QCOMPARE(p.view->frameGeometry().topLeft(), placed);
+    if (fitsScreen(800, 600)) {
+        click(p.form->opz18); // a smaller window keeps its place
+        QTRY_VERIFY(p.view->client()->height() < 300);
+        QTest::qWait(200);
+        QCOMPARE(p.view->frameGeometry().topLeft(), placed);
+    }
+
+    struct Layout {
+        MenuItem Form1::*item;
+        const char* name;
+    };
+    const Layout layouts[] = {
+        {&Form1::opz11, "800x600full"},   {&Form1::opz12, "800x600ridotto"},
+        {&Form1::opz13, "1024x768full"},  {&Form1::opz14, "1024x768ridotto"},
+        {&Form1::opz15, "1280x1024full"}, {&Form1::opz16, "1280x1024ridotto"},
+        {&Form1::opz17, "640x480full"},   {&Form1::opz18, "linemode"},
+    };
+    for (const Layout& l : layouts) {
+        click(p.form.get()->*l.item);
+        if (!fitsScreen(l.name)) {
+            screenshot(QStringLiteral("layout-") + QLatin1String(l.name));
+            continue;
+        }
+        QTRY_VERIFY2(statusRowWhole(p), l.name);
+        if (l.item == &Form1::opz18) {
+            // Line mode ends right under the status row.
+            const QLineEdit* status = p.widget<QLineEdit>("Text1");
+            QTRY_COMPARE(p.view->client()->height(), status->geometry().bottom() + 1);
+        }
+        QTRY_VERIFY2(wholeWindowPainted(p), l.name);
+        screenshot(QStringLiteral("layout-") + QLatin1String(l.name));
+    }
+
+    // The DTE column: a table with a pair, DTE handling on, under each size that allows it.
+    const QString table = QStringLiteral(TRELVANE_SOURCE_DIR "/tests/data/table_crlf.tbl");
+    p.platform.openFileHook = [&](const FileDialogOptions&) {
+        FileDialogResult r;
+        r.ok = true;
+        r.path = table;
+        r.fileTitle = QStringLiteral("table_crlf.tbl");
+        r.folder = QStringLiteral(TRELVANE_SOURCE_DIR "/tests/data/");
+        return r;
+    };
+    click(p.form->opz11);
+    click(p.form->opz31);
+    click(p.form->opz33);
+    QVERIFY(p.form->opz33.checked());
+    for (const Layout& l : layouts) {
+        if (l.item == &Form1::opz17 || l.item == &Form1::opz18) {
+            continue; // both switch DTE handling off
+        }
+        click(p.form.get()->*l.item);
+        QVERIFY(p.form->dtelist.visible());
+        if (!fitsScreen(l.name)) {
+            screenshot(QStringLiteral("dte-") + QLatin1String(l.name));
+            continue;
+        }
+        QTRY_VERIFY2(statusRowWhole(p), l.name);
+        QTRY_VERIFY2(p.view->client()->rect().contains(p.widget<QWidget>("dtelist")->geometry()),
+                     l.name);
+        QTRY_VERIFY2(wholeWindowPainted(p), l.name);
+        screenshot(QStringLiteral("dte-") + QLatin1String(l.name));
+    }
+}
+
+void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    const WId main = p.view->winId();
+    struct Dialog {
+        const char* name;
+        std::function<void()> open;
+        std::function<Form*()> form;
+        const char* type;
+    };
+    Form1& f = *p.form;
+    const Dialog dialogs[] = {
+        {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); },
+         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"StateFolder", [&] { click(f.fileopzstate2); }, [&] { return f.StateFolder.ifLoaded(); },
+         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"StateNames", [&] { click(f.fileopzstate3); }, [&] { return f.StateNames.ifLoaded(); },
+         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); },
+         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); },
+         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"Popup", [&] { dispatchUserEvent([&] { f.max1.userClick(); }); },
+         [&] { return f.Popup.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_UTILITY"},
+    };
+    for (const Dialog& d : dialogs) {
+        d.open();
+        Form* form = d.form();
+        QVERIFY2(form && form->visible(), d.name);
+        FormView* view = p.platform.viewOf(*form);
+        QVERIFY2(view, d.name);
+        QVERIFY2(QTest::qWaitForWindowExposed(view), d.name);
+        const WId id = view->winId();
+        QTRY_VERIFY2(windowProperty(id, "_NET_WM_WINDOW_TYPE").contains(QLatin1String(d.type)),
+                     d.name);
+        QCOMPARE(windowIds(windowProperty(id, "WM_TRANSIENT_FOR")), std::vector<WId>{main});
+        QTRY_VERIFY2(
+            windowProperty(id, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("CLOSE")) ||
+                std::string(d.name) == "Popup",
+            d.name);
+        // The window asks for neither a minimise nor a maximise function or button; openbox
+        // leaves minimising to its own keys for every window, so that action stays listed.
+        const unsigned long functions = motifFunctions(id);
+        QVERIFY2(!(functions & kMotifMinimize) && !(functions & kMotifMaximize), d.name);
+        const QString actions = windowProperty(id, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), d.name);
+        QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), d.name);
+        if (std::string(d.name) == "Popup") {
+            QVERIFY2(!(functions & kMotifMove), d.name);
+            // A border all round and no title bar.
+            const QString extents = windowProperty(id, "_NET_FRAME_EXTENTS");
+            const QStringList sides = extents.mid(extents.indexOf(QLatin1Char('=')) + 1)
+                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
+            QCOMPARE(sides.size(), 4);
+            QVERIFY2(sides[0].trimmed().toInt() > 0, qPrintable(extents));
+            for (const QString& side : sides) {
+                QCOMPARE(side.trimmed(), sides[0].trimmed());
+            }
+            QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), d.name);
+        }
+        QVERIFY2(windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")),
+                 d.name);
+        screenshot(QStringLiteral("dialog-") + QLatin1String(d.name));
+        dispatchUserEvent([form] { form->close(); });
+        QCoreApplication::processEvents();
+    }
+}
+
+void DesktopTest::aDialogCannotBeLostAndShowingItAgainBringsItBack() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    const WId main = p.view->winId();
+    click(p.form->edit4);
+    FormView* find = p.platform.viewOf(*p.form->Find.ifLoaded());
+    QVERIFY(find && QTest::qWaitForWindowExposed(find));
+    const WId dialog = find->winId();
+
+    // The user brings the main window to the front: the window manager keeps Find above it.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(main)});
+    QTRY_VERIFY(windowIds(rootProperty("_NET_ACTIVE_WINDOW")) == std::vector<WId>{main});
+    const auto above = [&] {
+        const std::vector<WId> stacking = windowIds(rootProperty("_NET_CLIENT_LIST_STACKING"));
+        const auto m = std::find(stacking.begin(), stacking.end(), main);
+        const auto d = std::find(stacking.begin(), stacking.end(), dialog);
+        return m != stacking.end() && d != stacking.end() && d > m;
+    };
+    QTRY_VERIFY(above());
+
+    // Iconified by other means, Find comes back, in front and active, when it is asked for.
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(dialog)});
+    QTest::qWait(200);
+    click(p.form->edit4);
+    QTRY_VERIFY(!windowProperty(dialog, "_NET_WM_STATE").contains(QLatin1String("HIDDEN")));
+    QTRY_VERIFY(windowIds(rootProperty("_NET_ACTIVE_WINDOW")) == std::vector<WId>{dialog});
+    QTRY_VERIFY(above());
+}
+
+void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    const QString text(200000, QLatin1Char('a'));
+    dispatchUserEvent([&] { p.form->boxtesto2.setText(text); });
+    click(p.form->filesstate);
+    QVERIFY(QFile::exists(p.folder.filePath(QStringLiteral("slot1.tsf"))));
+    dispatchUserEvent([&] { p.form->boxtesto2.setText(QString()); });
+
+    p.view->activateWindow();
+    QTRY_VERIFY(p.view->isActiveWindow());
+    p.pane2()->setFocus();
+    QTRY_VERIFY(p.pane2()->hasFocus());
+
+    // In the load's first pause: real keys from the X server, and the progress window's kind.
+    bool loadExposed = false;
+    bool loadBack = false;
+    QString loadType;
+    QString loadState;
+    std::vector<WId> loadOwner;
+    QTimer::singleShot(0, [&] {
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
+        if (LoadDialogForm* dialog = p.form->LoadDialog.ifLoaded()) {
+            if (FormView* view = p.platform.viewOf(*dialog)) {
+                loadExposed = QTest::qWaitForWindowExposed(view, 2000);
+                loadType = windowProperty(view->winId(), "_NET_WM_WINDOW_TYPE");
+                loadState = windowProperty(view->winId(), "_NET_WM_STATE");
+                loadOwner = windowIds(windowProperty(view->winId(), "WM_TRANSIENT_FOR"));
+                // Iconified by the window manager, the progress window comes straight back.
+                runTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("windowminimize"), QString::number(view->winId())});
+                loadBack = QTest::qWaitFor([&] {
+                    return !windowProperty(view->winId(), "_NET_WM_STATE")
+                                .contains(QLatin1String("HIDDEN")) &&
+                           view->isVisible() && !view->isMinimized();
+                });
+                screenshot(QStringLiteral("dialog-LoadDialog"));
+            }
+        }
+    });
+    click(p.form->filelstate);
+    QTest::qWait(300);
+    QCOMPARE(p.form->boxtesto2.text().size(), text.size());
+    QCOMPARE(p.form->num2.text(), QStringLiteral("200000"));
+    QVERIFY(loadExposed);
+    QVERIFY(loadBack);
+    QVERIFY(loadType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
+    QVERIFY(loadState.contains(QLatin1String("_NET_WM_STATE_MODAL")));
+    QCOMPARE(loadOwner, std::vector<WId>{p.view->winId()});
+
+    // After the load the same keys reach the pane: the test types for real.
+    p.view->activateWindow();
+    QTRY_VERIFY(p.view->isActiveWindow());
+    p.pane2()->setFocus();
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
+    QTRY_COMPARE(p.form->boxtesto2.text().size(), text.size() + 2);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"
