@@ -207,18 +207,40 @@ qint64 countLineBreaks(QStringView text) {
     return std::count(t, t + text.size(), u'\r');
 }
 
-qint64 countEndStrings(QStringView text) {
-    static const QString marker = QStringLiteral("{END}\r\n\r\n");
-    qint64 n = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = text.indexOf(marker, from, Qt::CaseInsensitive);
-        if (at < 0) {
-            return n;
-        }
-        ++n;
-        from = at + marker.size();
+namespace {
+
+// Whether `c` is `lower` (an ASCII small letter or sign) when letter case is ignored, as
+// QString's case-blind search sees it.
+bool foldsTo(char16_t c, char16_t lower) {
+    if (c < 128) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ? (c | 0x20) == lower
+                                                                    : c == lower;
     }
+    return QChar::toCaseFolded(char32_t(c)) == lower;
+}
+
+} // namespace
+
+qint64 countEndStrings(QStringView text) {
+    // The marker's first character, "{", occurs nowhere else in it, so two occurrences never
+    // overlap and each "{" of the text is tried once: the search stays linear.
+    static constexpr char16_t marker[] = u"{end}\r\n\r\n";
+    constexpr qsizetype length = sizeof(marker) / sizeof(marker[0]) - 1;
+    const char16_t* t = text.utf16();
+    const qsizetype n = text.size();
+    qint64 count = 0;
+    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + length <= n;
+         at = text.indexOf(u'{', at + 1)) {
+        qsizetype i = 1;
+        while (i < length && foldsTo(t[at + i], marker[i])) {
+            ++i;
+        }
+        if (i == length) {
+            ++count;
+            at += length - 1;
+        }
+    }
+    return count;
 }
 
 } // namespace trelvane
