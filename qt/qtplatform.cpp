@@ -5,6 +5,7 @@
 #include "model/menuitem.h"
 #include "platform/systemnames.h"
 #include "qt/formview.h"
+#include "qt/framepacer.h"
 #include "qt/keyboardindicators.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,9 @@ void QtPlatform::formCreated(Form& form) {
     if (!m_mainForm) {
         m_mainForm = &form;
     }
-    m_views[&form] = new FormView(*this, form);
+    FormView* view = new FormView(*this, form);
+    FramePacer::pace(*view);
+    m_views[&form] = view;
 }
 
 void QtPlatform::formDestroyed(Form& form) {

@@ -2,6 +2,7 @@
 
 #include "model/dispatcher.h"
 #include "qt/formview.h"
+#include "qt/framepacer.h"
 #include "qt/keyinput.h"
 
 #include <QFocusEvent>
@@ -119,7 +120,7 @@ void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
 
 namespace {
 // The shortest time between two updates of the document: one frame.
-constexpr int kFrameMs = 16;
+constexpr int kFrameMs = FramePacer::kFrameMs;
 } // namespace
 
 PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void modelSelectionMovesTheCaretAndNavigationReportsBack();
     void appendsAreIncrementalEdits();
     void aRunOfAppendsReachesTheDocumentAsFewEdits();
+    void aStreamOfChangesPaintsEachWindowOnceAFrame();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
@@ -254,6 +256,48 @@ void ViewTest::aRunOfAppendsReachesTheDocumentAsFewEdits() {
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
     QCOMPARE(box.selStart(), static_cast<int>(box.text().size()));
     QCOMPARE(pane->textCursor().position(), pane->document()->characterCount() - 1);
+}
+
+namespace {
+// Counts the paint events a widget takes.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    auto* count = p.widget<QLineEdit>("num1");
+    auto* title = p.widget<QLabel>("Label1");
+    PaintCounter countPaints;
+    PaintCounter titlePaints;
+    count->installEventFilter(&countPaints);
+    title->installEventFilter(&titlePaints);
+    // A change and a pause of pending events, over and over, as a state load makes them.
+    QElapsedTimer clock;
+    clock.start();
+    int changes = 0;
+    while (clock.elapsed() < 300) {
+        ++changes;
+        p.form->num1.setText(QString::number(changes));
+        p.form->Label1.setCaption(QStringLiteral("titolo %1").arg(changes));
+        QCoreApplication::processEvents();
+    }
+    const qint64 frames = clock.elapsed() / 16 + 2;
+    QVERIFY2(changes > 2 * frames, "the changes should come faster than the frames");
+    QVERIFY2(countPaints.paints <= frames, qPrintable(QString::number(countPaints.paints)));
+    QVERIFY2(titlePaints.paints <= frames, qPrintable(QString::number(titlePaints.paints)));
+    // The last change is painted all the same.
+    const int before = countPaints.paints;
+    QTRY_VERIFY(countPaints.paints > before);
+    QCOMPARE(count->text(), QString::number(changes));
+    QCOMPARE(title->text(), QStringLiteral("titolo %1").arg(changes));
+    QTRY_VERIFY(titlePaints.paints > 0);
 }
 
 void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {
