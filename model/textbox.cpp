@@ -2,10 +2,10 @@
 
 #include "model/form.h"
 #include "model/runtimeerror.h"
+#include "model/textdiff.h"
 #include "model/windowsystem.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace trelvane {
 
@@ -49,39 +49,6 @@ void TextBox::replaceRange(int position, int removed, const QString& inserted, b
         onChange();
     }
 }
-
-namespace {
-
-// The length of the run both texts start with (`n` characters at most). Compared a block at a
-// time, so the common case, texts that agree for a long stretch, costs little more than a copy.
-qsizetype commonHead(const QChar* a, const QChar* b, qsizetype n) {
-    constexpr qsizetype block = 2048;
-    qsizetype i = 0;
-    while (i + block <= n && std::memcmp(a + i, b + i, block * sizeof(QChar)) == 0) {
-        i += block;
-    }
-    while (i < n && a[i] == b[i]) {
-        ++i;
-    }
-    return i;
-}
-
-// The length of the run both texts end with, `n` characters at most; `a` and `b` point just
-// past their last character.
-qsizetype commonTail(const QChar* a, const QChar* b, qsizetype n) {
-    constexpr qsizetype block = 2048;
-    qsizetype i = 0;
-    while (i + block <= n &&
-           std::memcmp(a - i - block, b - i - block, block * sizeof(QChar)) == 0) {
-        i += block;
-    }
-    while (i < n && a[-1 - i] == b[-1 - i]) {
-        ++i;
-    }
-    return i;
-}
-
-} // namespace
 
 void TextBox::setText(const QString& text) {
     QString cut = m_maxLength > 0 ? text.left(m_maxLength) : text;

@@ -10,6 +10,15 @@ void FramePacer::pace(QWidget& window) {
     new FramePacer(window);
 }
 
+bool FramePacer::holds(const QWidget& window) {
+    for (QObject* child : window.children()) {
+        if (const auto* pacer = dynamic_cast<const FramePacer*>(child)) {
+            return pacer->m_held.isActive();
+        }
+    }
+    return false;
+}
+
 FramePacer::FramePacer(QWidget& window) : QObject(&window), m_window(window) {
     m_held.setSingleShot(true);
     connect(&m_held, &QTimer::timeout, this, [this] {

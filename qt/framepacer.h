@@ -20,6 +20,8 @@ class FramePacer final : public QObject {
 public:
     // Paces `window` (a top-level widget); the pacer is its child and goes with it.
     static void pace(QWidget& window);
+    // True while a paint of `window` waits for its frame.
+    static bool holds(const QWidget& window);
 
     // The shortest time between two paints of a window.
     static constexpr int kFrameMs = 16;

@@ -1,6 +1,7 @@
 #include "qt/textboxwidgets.h"
 
 #include "model/dispatcher.h"
+#include "model/textdiff.h"
 #include "qt/formview.h"
 #include "qt/framepacer.h"
 #include "qt/keyinput.h"
@@ -203,7 +204,8 @@ void PaneEdit::propertyChanged(Control& control, Property property) {
 void PaneEdit::showWholeText() {
     m_applying = true;
     m_map.reset();
-    setPlainText(LineBreakMap::display(m_box->text()));
+    m_shownText = m_box->text();
+    setPlainText(LineBreakMap::display(m_shownText));
     m_applying = false;
 }
 
@@ -241,9 +243,11 @@ void PaneEdit::scheduleFlush() {
     if (m_flushTimer.isActive()) {
         return;
     }
-    // The first change after a quiet time shows at once; a stream of changes once a frame.
-    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kFrameMs;
-    m_flushTimer.start(static_cast<int>(std::max<qint64>(0, kFrameMs - since)));
+    // The first change after a quiet time shows at once; a stream of changes once a frame, or
+    // once per the last update's cost when that is longer.
+    const qint64 gap = std::max<qint64>(kFrameMs, m_updateCostMs);
+    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : gap;
+    m_flushTimer.start(static_cast<int>(std::clamp<qint64>(gap - since, 0, 2000)));
 }
 
 void PaneEdit::dropPendingUpdate() {
@@ -257,24 +261,39 @@ void PaneEdit::flushPendingUpdate() {
         return;
     }
     const bool scroll = m_scrollPending;
-    const int head = m_sameHead;
-    const int tail = m_sameTail;
+    int head = m_sameHead;
+    int tail = m_sameTail;
     const int shownLength = m_shownLength;
     dropPendingUpdate();
-    m_sinceFlush.start();
     if (!m_box) {
         return;
     }
-    const int length = static_cast<int>(m_box->text().size());
+    QElapsedTimer cost;
+    cost.start();
+    const QString& text = m_box->text();
+    const int length = static_cast<int>(text.size());
+    // The changes may have given back part of what the document shows: narrow the edit to
+    // what really differs.
+    const int common = std::min(shownLength, length);
+    head += static_cast<int>(
+        commonHead(m_shownText.constData() + head, text.constData() + head, common - head - tail));
+    tail += static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
+                                        text.constData() + length - tail, common - head - tail));
     const int removed = shownLength - head - tail;
     const int inserted = length - head - tail;
-    if (head == 0 && removed == shownLength) {
+    if (removed == 0 && inserted == 0) {
+        // Nothing to show anew.
+    } else if (head == 0 && removed == shownLength) {
         showWholeText();
-    } else if (removed > 0 || inserted > 0) {
+    } else {
         applyEdit(head, removed, inserted);
     }
+    m_shownText = text;
     // Every text change moves the model's caret; the document's cursor moved with the edit.
     showModelSelection(scroll);
+    m_updateCostMs = cost.elapsed();
+    m_timePaint = true;
+    m_sinceFlush.start();
 }
 
 void PaneEdit::applyEdit(int position, int removed, int inserted) {
@@ -356,7 +375,16 @@ bool PaneEdit::event(QEvent* e) {
 
 bool PaneEdit::viewportEvent(QEvent* e) {
     flushForInput(e);
-    return QPlainTextEdit::viewportEvent(e);
+    if (e->type() != QEvent::Paint || !m_timePaint) {
+        return QPlainTextEdit::viewportEvent(e);
+    }
+    // The paint after an update lays out what changed: part of the update's cost.
+    m_timePaint = false;
+    QElapsedTimer cost;
+    cost.start();
+    const bool handled = QPlainTextEdit::viewportEvent(e);
+    m_updateCostMs += cost.elapsed();
+    return handled;
 }
 
 void PaneEdit::keyPressEvent(QKeyEvent* e) {

@@ -35,6 +35,7 @@ private slots:
     void appendsAreIncrementalEdits();
     void aRunOfAppendsReachesTheDocumentAsFewEdits();
     void aStreamOfChangesPaintsEachWindowOnceAFrame();
+    void aTextGivenBackLeavesTheDocumentAsItIs();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
@@ -298,6 +299,34 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
     QCOMPARE(count->text(), QString::number(changes));
     QCOMPARE(title->text(), QStringLiteral("titolo %1").arg(changes));
     QTRY_VERIFY(titlePaints.paints > 0);
+}
+
+void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    const QString text = QStringLiteral("prima riga\r\nseconda riga\r\nterza");
+    box.setText(text);
+    QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(text));
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    int edits = 0;
+    QObject::connect(pane->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int) { ++edits; });
+    // Cleared and given back, as a recount does; then a change undone before the frame.
+    box.setText(QString());
+    box.setText(text);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    box.setText(text + QStringLiteral("!"));
+    box.setText(text);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(edits, 0);
+    // A change inside what was given back still reaches the document, exactly.
+    box.setText(QString());
+    box.setText(QStringLiteral("prima riga\r\nSECONDA riga\r\nterza"));
+    QTRY_COMPARE(pane->toPlainText(), QStringLiteral("prima riga\nSECONDA riga\nterza"));
+    QCOMPARE(edits, 1);
+    QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
+             static_cast<int>(box.text().size()));
 }
 
 void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {
