@@ -21,7 +21,7 @@ void loadWithView(benchmark::State& state, int lineLength, const char* key) {
     w.writeSlot(SlotFile::compose(slotContent(lineLength)));
     PaintCounter pane1(w.pane(1)->viewport());
     PaintCounter pane2(w.pane(2)->viewport());
-    PaintCounter count2(w.widget("num2"));
+    PaintCounter count2(w.byName("num2"));
     OperationClock clock(state, key);
     for (auto _ : state) {
         state.PauseTiming();
@@ -39,8 +39,9 @@ void loadWithView(benchmark::State& state, int lineLength, const char* key) {
             break;
         }
     }
+    PaneEdit* shown = w.pane(2);
     if (w.form->boxtesto2.text().size() != TextSize || w.form->quantedte != 255 ||
-        w.pane(2)->toPlainText().size() != LineBreakMap::display(w.form->boxtesto2.text()).size()) {
+        shown->toModelPosition(shown->document()->characterCount() - 1) != TextSize) {
         state.SkipWithError("the load did not complete");
     }
     state.counters["pane paints"] = (pane1.paints + pane2.paints) / double(state.iterations());
@@ -79,7 +80,10 @@ void BM_StateLoadHeadless(benchmark::State& state) {
 // count box have painted it. Each key comes after a quiet time, as typing does.
 void BM_TypeInOneLineText(benchmark::State& state) {
     MainWindow w;
-    w.writeSlot(SlotFile::compose(slotContent(0)));
+    SlotFile::Content content = slotContent(0);
+    // With a table loaded the pane takes only the characters it lists.
+    content.table.prepend("78=x\r\n");
+    w.writeSlot(SlotFile::compose(content));
     dispatchUserEvent([&] { w.form->filelstate_Click(); });
     w.settle();
     PaneEdit* pane = w.pane(2);
@@ -88,7 +92,7 @@ void BM_TypeInOneLineText(benchmark::State& state) {
     dispatchUserEvent([&] { box.setSelStart(static_cast<int>(box.text().size() / 2)); });
     w.settle();
     PaintCounter panePaints(pane->viewport());
-    PaintCounter countPaints(w.widget("num2"));
+    PaintCounter countPaints(w.byName("num2"));
     OperationClock clock(state, "typing");
     const qsizetype before = box.text().size();
     for (auto _ : state) {
@@ -100,8 +104,11 @@ void BM_TypeInOneLineText(benchmark::State& state) {
         QCoreApplication::sendEvent(pane, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QCoreApplication::sendEvent(pane, &release);
-        while (panePaints.paints == paneBefore || countPaints.paints == countBefore ||
-               !w.settle()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (
+            (panePaints.paints == paneBefore || countPaints.paints == countBefore || !w.settle()) &&
+            waited.elapsed() < 5000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         clock.stop();
@@ -109,6 +116,8 @@ void BM_TypeInOneLineText(benchmark::State& state) {
     if (box.text().size() != before + state.iterations()) {
         state.SkipWithError("the keys did not reach the text");
     }
+    state.counters["pane paints"] = panePaints.paints / double(state.iterations());
+    state.counters["count paints"] = countPaints.paints / double(state.iterations());
 }
 
 } // namespace

@@ -9,14 +9,13 @@
 #include "qt/framepacer.h"
 #include "qt/qtplatform.h"
 #include "qt/textboxwidgets.h"
+#include "runningprogram.h"
 #include "workspace/form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 #include <vector>
 
 namespace trelvane::bench {
@@ -68,37 +67,9 @@ inline void idle(int ms) {
     }
 }
 
-// The main window on the real view.
-struct MainWindow {
-    QTemporaryDir folder;
-    QtPlatform platform;
-    std::unique_ptr<Form1> form;
-    FormView* view = nullptr;
-
-    MainWindow() : platform(std::make_unique<MemorySettingsStore>(), folder.path()) {
-        const QString lang = QStringLiteral(TRELVANE_SOURCE_DIR "/resources/lang_file.ini");
-        if (QFile::exists(lang)) {
-            QFile::copy(lang, folder.filePath(QStringLiteral("lang_file.ini")));
-        }
-        platform.messageBoxHook = [](const QString&, int style, const QString&) {
-            return (style & 7) == MsgBox::YesNo ? MsgBox::AnswerYes : MsgBox::AnswerOk;
-        };
-        platform.onMainFormClosed = [] {};
-        form = std::make_unique<Form1>(platform);
-        platform.setMainForm(*form);
-        platform.formCreated(*form);
-        dispatchUserEvent([this] { form->load(); });
-        dispatchUserEvent([this] { form->show(); });
-        view = platform.viewOf(*form);
-        settle();
-    }
-    ~MainWindow() {
-        platform.formDestroyed(*form);
-        form.reset();
-        QCoreApplication::processEvents();
-    }
-    MainWindow(const MainWindow&) = delete;
-    MainWindow& operator=(const MainWindow&) = delete;
+// The main window on the real view, as the GUI tests run it.
+struct MainWindow : RunningProgram {
+    MainWindow() { settle(); }
 
     void writeSlot(const QByteArray& bytes) {
         QFile f(folder.filePath(QStringLiteral("slot1.tsf")));
@@ -121,7 +92,7 @@ struct MainWindow {
         return view->findChild<PaneEdit*>(number == 1 ? QStringLiteral("boxtesto1")
                                                       : QStringLiteral("boxtesto2"));
     }
-    QWidget* widget(const char* name) const {
+    QWidget* byName(const char* name) const {
         return view->findChild<QWidget*>(QLatin1String(name));
     }
 };

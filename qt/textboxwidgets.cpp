@@ -173,14 +173,26 @@ void PaneEdit::detach() {
     m_box = nullptr;
 }
 
+int PaneEdit::plainLength() const {
+    return widgetLength() - m_rows.count();
+}
+
 int PaneEdit::toWidgetPosition(int modelPos) {
     flushPendingUpdate();
-    return m_box ? m_map.toWidget(m_box->text(), widgetLength(), modelPos) : modelPos;
+    if (!m_box) {
+        return modelPos;
+    }
+    const int model = std::clamp(modelPos, 0, static_cast<int>(m_box->text().size()));
+    return m_rows.toWidget(model, m_map.toWidget(m_box->text(), plainLength(), model));
 }
 
 int PaneEdit::toModelPosition(int widgetPos) {
     flushPendingUpdate();
-    return m_box ? m_map.toModel(m_box->text(), widgetLength(), widgetPos) : widgetPos;
+    if (!m_box) {
+        return widgetPos;
+    }
+    const int widget = std::clamp(widgetPos, 0, widgetLength());
+    return m_map.toModel(m_box->text(), plainLength(), m_rows.toPlain(widget));
 }
 
 void PaneEdit::applyLocked() {
@@ -205,7 +217,7 @@ void PaneEdit::showWholeText() {
     m_applying = true;
     m_map.reset();
     m_shownText = m_box->text();
-    setPlainText(LineBreakMap::display(m_shownText));
+    setPlainText(m_rows.displayWhole(m_shownText));
     m_applying = false;
 }
 
@@ -300,18 +312,18 @@ void PaneEdit::applyEdit(int position, int removed, int inserted) {
     const QString& text = m_box->text();
     m_applying = true;
     const LineBreakMap::Edit edit =
-        m_map.prepareEdit(text, widgetLength(), position, removed, inserted);
-    const QString shown = LineBreakMap::display(
-        QStringView(text).mid(edit.modelStart, edit.newModelEnd - edit.modelStart));
+        m_map.prepareEdit(text, plainLength(), position, removed, inserted);
+    RowBreaks::Span span = m_rows.prepare(text, edit);
     QTextCursor cursor(document());
-    cursor.setPosition(edit.widgetStart);
-    cursor.setPosition(edit.widgetEnd, QTextCursor::KeepAnchor);
-    if (shown.isEmpty()) {
+    cursor.setPosition(span.widgetStart);
+    cursor.setPosition(span.widgetEnd, QTextCursor::KeepAnchor);
+    if (span.shown.isEmpty()) {
         cursor.removeSelectedText();
     } else {
-        cursor.insertText(shown);
+        cursor.insertText(span.shown);
     }
-    m_map.commitEdit(edit, static_cast<int>(shown.size()));
+    m_map.commitEdit(edit, span.insertedPlain);
+    m_rows.commit(span);
     m_applying = false;
 }
 

@@ -21,8 +21,9 @@ class FormView;
 // merged into one replacement of the part that differs (a run of appends is one insert at the
 // end), and the selection is shown after it. The document is brought up to date before the
 // widget handles any key, mouse or input-method event, so positions it reports are the model's.
-// An update that leaves the text as the document shows it (the text cleared and given back)
-// changes nothing in the document.
+// A line longer than a few thousand characters shows as rows (RowBreaks), so that no change
+// lays out more than a row. An update that leaves the text as the document shows it (the text
+// cleared and given back) changes nothing in the document.
 class PaneEdit final : public QPlainTextEdit, public ControlBinding {
 public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
@@ -59,6 +60,8 @@ protected:
 
 private:
     int widgetLength() const;
+    // The document's length without the soft breaks of long lines.
+    int plainLength() const;
     void reportSelection();
     void showModelSelection(bool scroll);
     void showWholeText();
@@ -71,6 +74,7 @@ private:
     FormView& m_view;
     TextBox* m_box;
     LineBreakMap m_map;
+    RowBreaks m_rows;
     bool m_applying = false;
     bool m_resyncQueued = false;
 
