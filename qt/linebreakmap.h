@@ -70,7 +70,7 @@ private:
 // it are both s.
 class RowBreaks {
 public:
-    explicit RowBreaks(int longLine = 4096, int row = 2048) : m_longLine(longLine), m_row(row) {}
+    explicit RowBreaks(int longLine = 1024, int row = 512) : m_longLine(longLine), m_row(row) {}
 
     // The document's text for the whole model text, cut into rows; forgets every earlier row.
     QString displayWhole(QStringView text);

@@ -21,7 +21,7 @@ class FormView;
 // merged into one replacement of the part that differs (a run of appends is one insert at the
 // end), and the selection is shown after it. The document is brought up to date before the
 // widget handles any key, mouse or input-method event, so positions it reports are the model's.
-// A line longer than a few thousand characters shows as rows (RowBreaks), so that no change
+// A line longer than 1024 characters shows as rows (RowBreaks), so that no change
 // lays out more than a row. An update that leaves the text as the document shows it (the text
 // cleared and given back) changes nothing in the document.
 class PaneEdit final : public QPlainTextEdit, public ControlBinding {

@@ -203,15 +203,15 @@ TEST(RowBreaks, ALineOfAMegabyteShowsAsRowsAndAnEditTouchesOne) {
     LineBreakMap map;
     QString model(1 << 20, u'x');
     QString doc = rows.displayWhole(model);
-    EXPECT_EQ(rows.count(), (1 << 20) / 2048 - 1);
+    EXPECT_EQ(rows.count(), (1 << 20) / 512 - 1);
     // A character typed in the middle replaces one row of the document.
     const int pos = (1 << 19) + 100;
     model.insert(pos, u'y');
     const LineBreakMap::Edit e =
         map.prepareEdit(model, static_cast<int>(doc.size()) - rows.count(), pos, 0, 1);
     RowBreaks::Span span = rows.prepare(model, e);
-    EXPECT_LE(span.widgetEnd - span.widgetStart, 2048);
-    EXPECT_LE(span.shown.size(), 2049);
+    EXPECT_LE(span.widgetEnd - span.widgetStart, 512);
+    EXPECT_LE(span.shown.size(), 513);
     // Short lines are not cut.
     EXPECT_EQ(rows.displayWhole(QStringLiteral("ab\r\ncd")), QStringLiteral("ab\ncd"));
     EXPECT_EQ(rows.count(), 0);
