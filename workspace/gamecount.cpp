@@ -149,27 +149,34 @@ qint64 DtePairCounter::count(QStringView text) const {
     }
     const char16_t* t = text.utf16();
     const quint32* rows = m_rows.data();
-    // A pair of one repeated character may not start where its last counted occurrence ended:
-    // in a run of that character it counts at the run's first, third, fifth... position. `odd`
-    // is 1 at the second, fourth... position of a run of equal characters. All of it is kept
-    // free of branches, since a repeated character is rare but unpredictable.
     const quint32* rowBase = m_rowBase.data();
-    quint32 odd = 0;
+    // Each position adds the weight of the pair that starts there. A pair of one repeated
+    // character may not start where its last counted occurrence ended: in a run of that
+    // character it counts at the run's first, third, fifth... position, so a run is taken whole
+    // (runs are short and rare, the common path stays a table look-up).
     quint64 sum = 0;
-    char16_t c1 = t[0];
-    for (qsizetype i = 0; i + 1 < n; ++i) {
+    qsizetype i = 0;
+    while (i + 1 < n) {
+        const char16_t c1 = t[i];
         const char16_t c2 = t[i + 1];
-        const quint32 same = c1 == c2;
-        const quint32 keep = (same ^ 1) | (odd ^ 1);
-        quint32 w = 0;
-        if ((c1 | c2) < 256) [[likely]] {
-            w = rows[rowBase[c1] + c2];
-        } else if (m_hasWide) {
-            w = wideWeight(c1, c2);
+        if (c1 != c2) [[likely]] {
+            if ((c1 | c2) < 256) [[likely]] {
+                sum += rows[rowBase[c1] + c2];
+            } else if (m_hasWide) {
+                sum += wideWeight(c1, c2);
+            }
+            ++i;
+            continue;
         }
-        sum += w & (0u - keep);
-        odd = same & (odd ^ 1);
-        c1 = c2;
+        qsizetype end = i + 2;
+        while (end < n && t[end] == c1) {
+            ++end;
+        }
+        // A run of `end - i` equal characters holds (end - i) / 2 counted pairs of them.
+        const quint32 same =
+            c1 < 256 ? rows[rowBase[c1] + c1] : (m_hasWide ? wideWeight(c1, c1) : 0);
+        sum += quint64(same) * quint64((end - i) / 2);
+        i = end - 1;
     }
     return total + qint64(sum);
 }
