@@ -36,6 +36,7 @@ private slots:
     void aRunOfAppendsReachesTheDocumentAsFewEdits();
     void aStreamOfChangesPaintsEachWindowOnceAFrame();
     void aTextGivenBackLeavesTheDocumentAsItIs();
+    void aVeryLongLineShowsAsRowsAndMapsPositions();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
@@ -327,6 +328,46 @@ void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
     QCOMPARE(edits, 1);
     QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
              static_cast<int>(box.text().size()));
+}
+
+void ViewTest::aVeryLongLineShowsAsRowsAndMapsPositions() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    QString line;
+    for (int i = 0; i < 5000; ++i) {
+        line += QChar(u'a' + i % 26);
+    }
+    box.setText(QStringLiteral("prima\r\n") + line + QStringLiteral("\r\nultima"));
+    const int lineStart = 7;
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    // 5000 characters: nine rows of 512 and one of 392, between the two short lines.
+    QCOMPARE(pane->document()->blockCount(), 12);
+    QCOMPARE(pane->document()->findBlockByNumber(1).text(), line.left(512));
+    QCOMPARE(pane->document()->findBlockByNumber(10).text(), line.mid(9 * 512));
+    QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
+             static_cast<int>(box.text().size()));
+    // The model's caret shows where it is, and the widget's positions come back as the model's.
+    box.setSelStart(lineStart + 3000);
+    QCOMPARE(pane->toModelPosition(pane->textCursor().position()), lineStart + 3000);
+    QCOMPARE(pane->textCursor().block().blockNumber(), 1 + 3000 / 512);
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_Z);
+    QCOMPARE(box.text().mid(lineStart + 3000, 2), QStringLiteral("z") + line.at(3000));
+    QCOMPARE(box.selStart(), lineStart + 3001);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QVERIFY(pane->textCursor().block().text().contains(QStringLiteral("z") + line.at(3000)));
+    // End goes to the end of the row, which is a place in the line.
+    QTest::keyClick(pane, Qt::Key_End);
+    const int rowEnd = box.selStart();
+    QVERIFY(rowEnd > lineStart + 3001 && rowEnd < lineStart + 5001);
+    // Shortened to a line that fits a row, it is one row again.
+    box.setSelStart(lineStart + 100);
+    box.setSelLength(4600);
+    box.setSelText(QString());
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(pane->document()->blockCount(), 3);
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
 }
 
 void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {
