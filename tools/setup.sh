@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  xvfb openbox
 )
 
 missing=()
