@@ -345,18 +345,25 @@ RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::E
     const int plainEndOld = e.widgetEnd + LineBreakMap::displayLength(newText, e.newModelEnd, end);
     span.widgetStart = plainStart + span.keptBefore;
     span.widgetEnd = plainEndOld + span.firstAfter;
-    span.shown.reserve(end - start + (end - start) / m_row + 1);
-    cut(newText, start, end, plainStart, span.shown, span.breaks);
-    if (span.breaks.empty() && span.keptBefore == span.firstAfter) {
-        // No row is cut or joined: the document takes the edit alone, as without rows.
-        span.modelStart = e.modelStart;
-        span.oldModelEnd = e.oldModelEnd;
-        span.newModelEnd = e.newModelEnd;
-        span.widgetStart = e.widgetStart + span.keptBefore;
-        span.widgetEnd = e.widgetEnd + span.keptBefore;
+    const bool joined = span.keptBefore != span.firstAfter;
+    if (!joined && end - start <= m_longLine) {
+        // No row can be cut or joined: the document takes the edit alone, as without rows.
         span.shown = LineBreakMap::display(
             QStringView(newText).mid(e.modelStart, e.newModelEnd - e.modelStart));
+    } else {
+        span.shown.reserve(end - start + (end - start) / m_row + 1);
+        cut(newText, start, end, plainStart, span.shown, span.breaks);
+        if (joined || !span.breaks.empty()) {
+            return span;
+        }
+        // Nothing was cut after all: the edit alone, out of what was shown for the rows.
+        span.shown = span.shown.mid(e.widgetStart - plainStart, span.insertedPlain);
     }
+    span.modelStart = e.modelStart;
+    span.oldModelEnd = e.oldModelEnd;
+    span.newModelEnd = e.newModelEnd;
+    span.widgetStart = e.widgetStart + span.keptBefore;
+    span.widgetEnd = e.widgetEnd + span.keptBefore;
     return span;
 }
 

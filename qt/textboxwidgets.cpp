@@ -287,10 +287,13 @@ void PaneEdit::flushPendingUpdate() {
     // The changes may have given back part of what the document shows: narrow the edit to
     // what really differs.
     const int common = std::min(shownLength, length);
-    head += static_cast<int>(
-        commonHead(m_shownText.constData() + head, text.constData() + head, common - head - tail));
-    tail += static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
+    if (m_shownText.size() == shownLength && head + tail <= common) {
+        head += static_cast<int>(commonHead(m_shownText.constData() + head, text.constData() + head,
+                                            common - head - tail));
+        tail +=
+            static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
                                         text.constData() + length - tail, common - head - tail));
+    }
     const int removed = shownLength - head - tail;
     const int inserted = length - head - tail;
     if (removed == 0 && inserted == 0) {
