@@ -1,8 +1,12 @@
-# make run   builds the program and starts it
-# make test  builds everything and runs every test
-# Both install the Debian packages they need first (tools/setup.sh).
+# make run    builds the program optimised (RelWithDebInfo, in build-run/) and starts it
+# make test   builds everything (in $(BUILD_DIR), build/ by default) and runs every test
+# make bench  builds the benchmarks (Release, in build-bench/) and runs them, the view ones on
+#             a private X display (Xvfb with openbox), and prints each goal's ratio
+# Each installs the Debian packages it needs first (tools/setup.sh).
 
 BUILD_DIR ?= build
+RUN_DIR ?= build-run
+BENCH_DIR ?= build-bench
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
@@ -15,8 +19,10 @@ build: setup
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	./$(BUILD_DIR)/bin/trelvane
+run: setup
+	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELVANE_BUILD_TESTS=OFF
+	cmake --build $(RUN_DIR) -j $(JOBS) --target trelvane
+	./$(RUN_DIR)/bin/trelvane
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen \
@@ -24,6 +30,7 @@ test: build
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: setup
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTRELVANE_BUILD_BENCH=ON
-	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bin/*_bench; do QT_QPA_PLATFORM=offscreen $$b; done
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTRELVANE_BUILD_BENCH=ON \
+	  -DTRELVANE_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	bash bench/run.sh $(BENCH_DIR)/bin

@@ -1,16 +1,20 @@
+// Counting a pane's text with every option on (255 pairs, end strings, line breaks as one) as
+// the Change handling does it, beside the floor: one pass counting the CRs.
+
+#include "goals.h"
 #include "workspace/gamecount.h"
 
 #include <QString>
 #include <QStringList>
-#include <benchmark/benchmark.h>
 #include <random>
 
 using namespace trelvane;
+using namespace trelvane::bench;
 
 namespace {
 
-// Script-like text: letters in rough English frequencies, blanks, and a line break every
-// 40 to 80 characters.
+// Script-like text: letters in rough English frequencies, blanks, a line break every 40 to 80
+// characters and now and then an end marker, in either case.
 QString makeText(qsizetype size) {
     static const char letters[] = "eeeeeeetttttaaaaooooiiiinnnnsssshhhrrrdddlllcuummwfgypbvkjxqz"
                                   "       ,.";
@@ -18,73 +22,84 @@ QString makeText(qsizetype size) {
     std::uniform_int_distribution<int> pick(0, int(sizeof(letters)) - 2);
     std::uniform_int_distribution<int> line(40, 80);
     QString text;
-    text.reserve(size);
+    text.reserve(size + 16);
     int untilBreak = line(rng);
+    int lines = 0;
     while (text.size() < size) {
-        if (--untilBreak == 0 && text.size() + 2 <= size) {
-            text += QStringLiteral("\r\n");
+        if (--untilBreak == 0) {
+            ++lines;
+            text += lines % 8 == 0   ? QStringLiteral("{END}\r\n\r\n")
+                    : lines % 8 == 4 ? QStringLiteral("{end}\r\n\r\n")
+                                     : QStringLiteral("\r\n");
             untilBreak = line(rng);
         } else {
             text += QChar(char16_t(letters[pick(rng)]));
         }
     }
+    text.truncate(size);
     return text;
 }
 
-// Pairs as tables list them: common pairs first, then any pair of letters and blanks, with a
-// pair of one repeated letter and a duplicate among them.
-QStringList makePairs(int count) {
-    QStringList pairs = {QStringLiteral("th"), QStringLiteral("he"), QStringLiteral("in"),
-                         QStringLiteral("er"), QStringLiteral("an"), QStringLiteral("e "),
-                         QStringLiteral("ee"), QStringLiteral("th")};
+// A list of 255 pairs as a table gives them: "ab|cd|...|".
+QString pairList() {
     const QString alphabet = QStringLiteral("etaoinshrdlucmfwypvbgk ");
-    for (int i = 0; pairs.size() < count; ++i) {
-        pairs.append(QString(alphabet.at(i % alphabet.size())) +
-                     alphabet.at((i / alphabet.size() + i) % alphabet.size()));
+    QString list;
+    for (int i = 0; i < 255; ++i) {
+        list += alphabet.at(i % alphabet.size());
+        list += alphabet.at((i / alphabet.size() + i) % alphabet.size());
+        list += u'|';
     }
-    return pairs.mid(0, count);
+    return list;
 }
 
 const QString& textOfSize(qsizetype size) {
-    static QString small = makeText(64 * 1024);
-    static QString medium = makeText(1024 * 1024);
-    static QString large = makeText(16 * 1024 * 1024);
-    return size == small.size() ? small : size == medium.size() ? medium : large;
+    static const QString medium = makeText(1024 * 1024);
+    static const QString large = makeText(16 * 1024 * 1024);
+    return size == medium.size() ? medium : large;
 }
 
-void BM_Floor(benchmark::State& state) {
+void BM_CrCountFloor(benchmark::State& state) {
     const QString& text = textOfSize(state.range(0));
+    OperationClock clock(state, "floor " + std::to_string(state.range(0)));
     for (auto _ : state) {
+        clock.start();
         benchmark::DoNotOptimize(countLineBreaks(text));
+        clock.stop();
     }
-    state.SetBytesProcessed(state.iterations() * text.size());
 }
 
-// The whole count of one keystroke: the pair table built from the list, then the pass.
-void BM_OnePass(benchmark::State& state) {
+// What a pane's Change handling counts with pairs, end strings and line breaks as one: the
+// pair table built from the list, the pair pass, the line breaks and the end strings.
+void BM_CountEveryOption(benchmark::State& state) {
     const QString& text = textOfSize(state.range(0));
-    const QStringList pairs = makePairs(int(state.range(1)));
+    const QString list = pairList();
+    OperationClock clock(state, "count " + std::to_string(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DtePairCounter(pairs).count(text));
+        clock.start();
+        const qint64 pairs = DtePairCounter(dtePairsFromList(list, 255)).count(text);
+        const qint64 breaks = countLineBreaks(text);
+        const qint64 ends = 2 * countEndStrings(text);
+        benchmark::DoNotOptimize(text.size() - pairs - breaks - ends);
+        clock.stop();
     }
-    state.SetBytesProcessed(state.iterations() * text.size());
+    state.counters["end strings"] = static_cast<double>(countEndStrings(text));
 }
 
-void BM_Rescan(benchmark::State& state) {
-    const QString& text = textOfSize(state.range(0));
-    const QStringList pairs = makePairs(int(state.range(1)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(countDtePairsByRescan(text, pairs));
-    }
-    state.SetBytesProcessed(state.iterations() * text.size());
-}
-
-const std::vector<int64_t> kSizes = {64 * 1024, 1024 * 1024, 16 * 1024 * 1024};
+constexpr int64_t k1M = 1024 * 1024;
+constexpr int64_t k16M = 16 * 1024 * 1024;
 
 } // namespace
 
-BENCHMARK(BM_Floor)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OnePass)->ArgsProduct({kSizes, {0, 16, 255}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Rescan)->ArgsProduct({kSizes, {0, 16, 255}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrCountFloor)->Arg(k1M)->Arg(k16M)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_CountEveryOption)->Arg(k1M)->Arg(k16M)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printGoals({
+        {"count, every option on / CR-count floor, 1 MB", "count 1048576", "floor 1048576", 10},
+        {"count, every option on / CR-count floor, 16 MB", "count 16777216", "floor 16777216", 10},
+    });
+    return 0;
+}

@@ -1,12 +1,15 @@
 #pragma once
 
-// What the state-load benchmarks share: a slot file of two 1 MB script texts and a table of 255
-// pairs, the chunks a load appends, and the floor those appends cost on a form.
+// What the state-load benchmarks share: a slot file of two 1 MB script texts and a table of
+// exactly 255 pairs, and the floor of a load: the bare appends of the load's chunks, each
+// followed by the counts the pane's Change handling makes at that point.
 
 #include "states/slotfile.h"
 #include "workspace/form1.h"
+#include "workspace/gamecount.h"
 
 #include <QByteArray>
+#include <QString>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -15,34 +18,44 @@ namespace trelvane::bench {
 
 inline constexpr int TextSize = 1 << 20;
 
-inline QByteArray scriptText(char first) {
+// Letters from `first` on, with a CR LF after every `lineLength` letters; no breaks at all for
+// a `lineLength` of 0.
+inline QByteArray scriptText(char first, int lineLength = 60) {
     QByteArray text;
     text.reserve(TextSize);
+    int inLine = 0;
     while (text.size() < TextSize) {
-        for (int i = 0; i < 62 && text.size() < TextSize; ++i) {
-            text.append(static_cast<char>(first + i % 26));
+        if (lineLength > 0 && inLine == lineLength) {
+            text.append("\r\n", std::min<qsizetype>(2, TextSize - text.size()));
+            inLine = 0;
+        } else {
+            text.append(static_cast<char>(first + text.size() % 26));
+            ++inLine;
         }
-        text.append("\r\n", std::min<qsizetype>(2, TextSize - text.size()));
     }
     return text;
 }
 
+// 255 pair entries, one a line. The last entry has no line break after it: the table is read
+// in at most 255 parts, the last keeping the rest, so a trailing break would spoil that entry.
 inline QByteArray table255() {
     QByteArray table;
     for (int i = 0; i < 255; ++i) {
+        if (i > 0) {
+            table.append("\r\n");
+        }
         table.append(QByteArray::number(0x80 + i % 128, 16).toUpper());
         table.append('=');
         table.append(static_cast<char>('a' + i % 26));
         table.append(static_cast<char>('a' + (i / 26) % 26));
-        table.append("\r\n");
     }
     return table;
 }
 
-inline SlotFile::Content slotContent() {
+inline SlotFile::Content slotContent(int lineLength = 60) {
     SlotFile::Content content;
-    content.text1 = scriptText('a');
-    content.text2 = scriptText('A');
+    content.text1 = scriptText('a', lineLength);
+    content.text2 = scriptText('A', lineLength);
     content.name1 = QByteArrayLiteral("script.txt");
     content.name2 = QByteArrayLiteral("translation.txt");
     content.note1 = QByteArrayLiteral("note one");
@@ -51,6 +64,8 @@ inline SlotFile::Content slotContent() {
     content.tableFlag = 1;
     content.dteFlag = 1;
     content.counterMode = 1;
+    // Line breaks count as one, so every load counts them in each Change, as the first does.
+    content.breakAsOne = 1;
     return content;
 }
 
@@ -75,19 +90,37 @@ inline std::vector<qsizetype> chunksOf(qsizetype length) {
     return sizes;
 }
 
-// One round of the floor: each pane emptied, then given its text by the load's chunks, each
-// append followed by the pane's own count (its Change handling).
-inline void appendFloor(Form1& form, const QString (&texts)[2],
-                        const std::vector<qsizetype>& chunks) {
-    for (int pane = 0; pane < 2; ++pane) {
-        TextBox& box = pane == 0 ? form.boxtesto1 : form.boxtesto2;
-        box.setText(QString());
+// The counts the pane's Change handling makes for `text` with the options `form` has while the
+// texts come in (the load has turned DTE handling off by then).
+inline qint64 changeCounts(const Form1& form, QStringView text) {
+    qint64 sum = text.size();
+    if (form.opz412.checked()) {
+        sum += separatedByteUncounted(text);
+    }
+    if (form.opz42.checked()) {
+        sum += countLineBreaks(text);
+    }
+    if (form.opz43.checked()) {
+        sum += countEndStrings(text);
+    }
+    return sum;
+}
+
+// One round of the floor: both texts appended chunk by chunk to plain strings, each append
+// followed by the counts of the Change handling.
+inline qint64 appendFloor(const Form1& form, const QString (&texts)[2],
+                          const std::vector<qsizetype>& chunks) {
+    qint64 sum = 0;
+    for (const QString& text : texts) {
+        QString shown;
         qsizetype read = 0;
         for (const qsizetype size : chunks) {
-            box.setText(box.text() + texts[pane].mid(read, size));
+            shown.append(QStringView(text).mid(read, size));
             read += size;
+            sum += changeCounts(form, shown);
         }
     }
+    return sum;
 }
 
 } // namespace trelvane::bench

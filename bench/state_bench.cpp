@@ -1,16 +1,14 @@
-// The state load appends each text to its pane chunk by chunk, and every append makes the pane
-// count its text: that is the floor. This measures the whole headless load of a slot file (two
-// texts of 1 MB, a table of 255 pairs) and, in the same run, the floor: the same appends to the
-// panes, each followed by the pane's own count, with no file, progress or pending events.
+// The headless state load of a slot file (two texts of 1 MB, a table of 255 pairs) beside its
+// floor: the same appends to plain strings, each followed by the counts the pane's Change
+// handling makes, with no file, no progress window and no pending events.
 
+#include "goals.h"
 #include "loadfixture.h"
 #include "states/slotfile.h"
 #include "testplatform.h"
 #include "workspace/form1.h"
 
-#include <QDir>
 #include <QFile>
-#include <benchmark/benchmark.h>
 
 using namespace trelvane;
 using namespace trelvane::bench;
@@ -33,27 +31,44 @@ struct Setup {
 
 void BM_StateLoad(benchmark::State& state) {
     Setup s;
+    OperationClock clock(state, "load");
     for (auto _ : state) {
+        clock.start();
         s.form.filelstate_Click();
-        benchmark::DoNotOptimize(s.form.boxtesto2.text().size());
+        clock.stop();
     }
-    state.counters["appends"] = static_cast<double>(chunksOf(TextSize).size() * 2);
+    if (s.form.boxtesto2.text().size() != TextSize || s.form.quantedte != 255) {
+        state.SkipWithError("the load did not bring both texts and 255 pairs");
+    }
+    state.counters["pairs"] = s.form.quantedte;
 }
 
-void BM_AppendFloor(benchmark::State& state) {
+void BM_LoadFloor(benchmark::State& state) {
     Setup s;
+    // Loaded once, so the options are those in force while a load's texts come in.
+    s.form.filelstate_Click();
+    s.form.opz33.setChecked(false);
     const QString texts[] = {s.platform.codec().decode(s.content.text1),
                              s.platform.codec().decode(s.content.text2)};
     const std::vector<qsizetype> chunks = chunksOf(TextSize);
-    // The load's clearing step unloads the table and turns DTE handling off before the texts
-    // come in, so the appends are counted as on this fresh form.
+    OperationClock clock(state, "floor");
     for (auto _ : state) {
-        appendFloor(s.form, texts, chunks);
-        benchmark::DoNotOptimize(s.form.boxtesto2.text().size());
+        clock.start();
+        benchmark::DoNotOptimize(appendFloor(s.form, texts, chunks));
+        clock.stop();
     }
+    state.counters["appends"] = static_cast<double>(chunks.size() * 2);
 }
 
 } // namespace
 
-BENCHMARK(BM_StateLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AppendFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StateLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_LoadFloor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printGoals({{"headless state load / floor (appends + Change counts)", "load", "floor", 1.5}});
+    return 0;
+}

@@ -1,145 +1,105 @@
-// The view's cost of typing and appending in a large pane, beside re-setting the whole text.
-// Runs the real view offscreen: ./view_bench (QT_QPA_PLATFORM defaults to offscreen here).
+// Opening a 16 MB text file into a pane on the real view (the X display the bench command
+// starts, or offscreen), timed to the painted pane, beside the bare work: reading the file,
+// decoding it and setting the text in a plain QPlainTextEdit of the same size, painted too.
 
-#include "model/dispatcher.h"
-#include "model/form.h"
-#include "model/textbox.h"
-#include "qt/qtplatform.h"
+#include "goals.h"
+#include "loadfixture.h"
+#include "viewsupport.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
+#include <QPlainTextEdit>
+
+using namespace trelvane;
+using namespace trelvane::bench;
 
 namespace {
 
-using namespace trelvane;
+constexpr int kFileSize = 16 * 1024 * 1024;
 
-class PaneForm final : public Form {
-public:
-    explicit PaneForm(WindowSystem& windows)
-        : Form(windows, QStringLiteral("BenchForm")),
-          pane(*this, nullptr, QStringLiteral("pane"), true) {
-        setWidth(11880);
-        setHeight(7875);
-        pane.move(120, 120, 11415, 7000);
-        pane.setScrollBars(3);
-        pane.setFontName(QStringLiteral("Courier New"));
+QString writeTextFile(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("script.txt"));
+    QByteArray bytes;
+    bytes.reserve(kFileSize);
+    while (bytes.size() < kFileSize) {
+        bytes.append(scriptText('a'));
     }
-    TextBox pane;
-};
-
-QString textOfSize(int bytes) {
-    QString text;
-    text.reserve(bytes + 80);
-    int line = 0;
-    while (text.size() < bytes) {
-        text += QStringLiteral("Riga %1 del testo tradotto, con qualche parola in più.\r\n")
-                    .arg(line++);
+    bytes.truncate(kFileSize);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(bytes);
     }
-    text.truncate(bytes);
-    return text;
+    return path;
 }
 
-// A shown window holding one pane; `headless` leaves the view out (the model's own cost).
-struct Bench {
-    explicit Bench(int bytes, bool headless)
-        : platform(std::make_unique<MemorySettingsStore>(), QStringLiteral("/tmp")),
-          form(std::make_unique<PaneForm>(platform)) {
-        if (!headless) {
-            platform.formCreated(*form);
-            form->show();
-        }
-        form->pane.setText(textOfSize(bytes));
-        QCoreApplication::processEvents();
-        this->headless = headless;
-    }
-    ~Bench() {
-        if (!headless) {
-            platform.formDestroyed(*form);
-        }
-        form.reset();
-        QCoreApplication::processEvents();
-    }
-    QtPlatform platform;
-    std::unique_ptr<PaneForm> form;
-    bool headless = false;
-};
-
-void typeCharacter(benchmark::State& state, bool headless) {
-    Bench b(static_cast<int>(state.range(0)), headless);
-    TextBox& pane = b.form->pane;
-    pane.setSelStart(static_cast<int>(pane.text().size() / 2));
+// File > open text 2, the dialog answered with the file, until the pane has painted it.
+void BM_OpenTextFileIntoPane(benchmark::State& state) {
+    MainWindow w;
+    const QString path = writeTextFile(w.folder);
+    w.platform.openFileHook = [&](const FileDialogOptions&) {
+        return FileDialogResult{true, path, QStringLiteral("script.txt"), w.folder.path() + u'/'};
+    };
+    PaintCounter paints(w.pane(2)->viewport());
+    OperationClock clock(state, "open");
     for (auto _ : state) {
-        dispatchUserEvent([&] { pane.userKeyPress('x'); });
-        QCoreApplication::processEvents();
-    }
-}
-
-void append1000(benchmark::State& state, bool headless) {
-    Bench b(static_cast<int>(state.range(0)), headless);
-    TextBox& pane = b.form->pane;
-    const QString chunk = textOfSize(1000);
-    const int base = static_cast<int>(pane.text().size());
-    for (auto _ : state) {
-        pane.setSelStart(static_cast<int>(pane.text().size()));
-        pane.setSelText(chunk);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        if (pane.text().size() > base + 64 * 1000) {
-            pane.setSelStart(base);
-            pane.setSelLength(static_cast<int>(pane.text().size()) - base);
-            pane.setSelText(QString());
-            QCoreApplication::processEvents();
+        dispatchUserEvent([&] { w.form->boxtesto2.setText(QString()); });
+        w.settle();
+        idle(20);
+        const int before = paints.paints;
+        clock.start();
+        dispatchUserEvent([&] { w.form->filemenu2_Click(); });
+        while (!w.settle() || paints.paints == before) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
-        state.ResumeTiming();
+        clock.stop();
+    }
+    if (w.form->boxtesto2.text().size() != kFileSize) {
+        state.SkipWithError("the file did not reach the pane");
     }
 }
 
-void resetWholeText(benchmark::State& state) {
-    Bench b(static_cast<int>(state.range(0)), false);
-    TextBox& pane = b.form->pane;
-    const QString texts[2] = {textOfSize(static_cast<int>(state.range(0))),
-                              textOfSize(static_cast<int>(state.range(0)) - 1)};
-    int i = 0;
+// The same file read, decoded and set in a bare plain-text widget of the pane's size.
+void BM_BarePlainTextEdit(benchmark::State& state) {
+    MainWindow w;
+    const QString path = writeTextFile(w.folder);
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.setFont(w.pane(2)->font());
+    bare.resize(w.pane(2)->size());
+    bare.show();
+    PaintCounter paints(bare.viewport());
+    w.settle();
+    OperationClock clock(state, "bare");
     for (auto _ : state) {
-        pane.setText(texts[i ^= 1]);
-        QCoreApplication::processEvents();
+        bare.clear();
+        w.settle();
+        idle(20);
+        const int before = paints.paints;
+        clock.start();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the file could not be read");
+            break;
+        }
+        bare.setPlainText(w.platform.codec().decode(f.readAll()));
+        while (paints.paints == before) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        clock.stop();
     }
 }
-
-void BM_TypeCharacter(benchmark::State& s) {
-    typeCharacter(s, false);
-}
-void BM_TypeCharacter_ModelOnly(benchmark::State& s) {
-    typeCharacter(s, true);
-}
-void BM_Append1000(benchmark::State& s) {
-    append1000(s, false);
-}
-void BM_Append1000_ModelOnly(benchmark::State& s) {
-    append1000(s, true);
-}
-void BM_ResetWholeText(benchmark::State& s) {
-    resetWholeText(s);
-}
-
-constexpr int k64K = 64 * 1024;
-constexpr int k1M = 1024 * 1024;
-BENCHMARK(BM_TypeCharacter)->Arg(k64K)->Arg(k1M)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TypeCharacter_ModelOnly)->Arg(k64K)->Arg(k1M)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Append1000)->Arg(k64K)->Arg(k1M)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Append1000_ModelOnly)->Arg(k64K)->Arg(k1M)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResetWholeText)->Arg(k64K)->Arg(k1M)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+BENCHMARK(BM_OpenTextFileIntoPane)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_BarePlainTextEdit)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    chooseDisplay();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::printf("\nview on the %s display\n", qPrintable(QGuiApplication::platformName()));
+    printGoals(
+        {{"opening a 16 MB text file into a pane / bare QPlainTextEdit", "open", "bare", 1.5}});
     return 0;
 }

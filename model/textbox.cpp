@@ -2,6 +2,7 @@
 
 #include "model/form.h"
 #include "model/runtimeerror.h"
+#include "model/textdiff.h"
 #include "model/windowsystem.h"
 
 #include <algorithm>
@@ -53,30 +54,45 @@ void TextBox::setText(const QString& text) {
     QString cut = m_maxLength > 0 ? text.left(m_maxLength) : text;
     m_hasUndo = false;
     m_lastWasTyping = false;
-    if (cut == m_text) {
-        return;
-    }
-    m_undo = UndoStep{};
-    // A view is told only what differs, so that an assignment that appends to the text (as a
-    // state load does, chunk by chunk) reaches it as an append.
     const qsizetype oldSize = m_text.size();
     const qsizetype newSize = cut.size();
     const QChar* oldData = m_text.constData();
     const QChar* newData = cut.constData();
     const qsizetype common = std::min(oldSize, newSize);
-    const qsizetype prefix = std::mismatch(oldData, oldData + common, newData).first - oldData;
-    qsizetype suffix = 0;
-    while (suffix < common - prefix &&
-           oldData[oldSize - 1 - suffix] == newData[newSize - 1 - suffix]) {
-        ++suffix;
+    const qsizetype prefix = commonHead(oldData, newData, common);
+    if (prefix == oldSize && prefix == newSize) {
+        return;
     }
+    // A view is told only what differs, so that an assignment that appends to the text reaches
+    // it as an append.
+    const qsizetype suffix = commonTail(oldData + oldSize, newData + newSize, common - prefix);
     m_text = std::move(cut);
+    announceAssigned(prefix, oldSize - prefix - suffix, newSize - prefix - suffix);
+}
+
+void TextBox::appendText(QStringView chunk) {
+    if (m_maxLength > 0 && m_text.size() + chunk.size() > m_maxLength) {
+        // The limit cuts the joined text, which may also shorten a text already beyond it.
+        setText(QString(m_text).append(chunk));
+        return;
+    }
+    m_hasUndo = false;
+    m_lastWasTyping = false;
+    if (chunk.isEmpty()) {
+        return;
+    }
+    const qsizetype oldSize = m_text.size();
+    m_text.append(chunk);
+    announceAssigned(oldSize, 0, chunk.size());
+}
+
+void TextBox::announceAssigned(qsizetype position, qsizetype removed, qsizetype inserted) {
+    m_undo = UndoStep{};
     m_selStart = 0;
     m_selLength = 0;
     if (ControlObserver* o = observer()) {
-        o->textReplaced(*this, static_cast<int>(prefix),
-                        static_cast<int>(oldSize - prefix - suffix),
-                        static_cast<int>(newSize - prefix - suffix));
+        o->textReplaced(*this, static_cast<int>(position), static_cast<int>(removed),
+                        static_cast<int>(inserted));
         o->selectionChanged(*this, true);
     }
     if (onChange) {

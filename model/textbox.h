@@ -44,6 +44,8 @@ public:
     const QString& text() const { return m_text; }
     // Cut to MaxLength; raises Change when the text differs. Caret to 0, nothing to undo.
     void setText(const QString& text);
+    // The same as setText(text() + chunk), without going over the text already held.
+    void appendText(QStringView chunk);
 
     int selStart() const { return m_selStart; }
     int selLength() const { return m_selLength; }
@@ -103,6 +105,8 @@ private:
                       bool typing);
     void insertTyped(const QString& chars);
     void deleteSelectionOr(int position, int length);
+    // After Text was assigned: nothing to undo, caret to 0, the view told, Change raised.
+    void announceAssigned(qsizetype position, qsizetype removed, qsizetype inserted);
 
     struct UndoStep {
         int position = 0;

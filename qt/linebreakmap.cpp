@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace trelvane {
 
@@ -187,6 +188,200 @@ void LineBreakMap::commitEdit(const Edit& e, int insertedWidgetLength) {
         }
     }
     remember(e.newModelEnd, e.widgetStart + insertedWidgetLength);
+}
+
+// ---------------------------------------------------------------- RowBreaks
+
+namespace {
+bool isBreak(char16_t c) {
+    return c == kCr || c == kLf;
+}
+} // namespace
+
+void RowBreaks::cut(QStringView text, int from, int to, int plainFrom, QString& out,
+                    std::vector<std::pair<int, int>>& breaks) const {
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.utf16());
+    int plain = plainFrom;
+    int pieceStart = from;
+    for (int i = from; i <= to; ++i) {
+        if (i < to && !isBreak(t[i])) {
+            continue;
+        }
+        // A line piece [pieceStart, i): rows of m_row when it is too long for one.
+        if (i - pieceStart > m_longLine) {
+            for (int at = pieceStart; at < i; at += m_row) {
+                if (at > pieceStart) {
+                    out.append(QChar(kLf));
+                    breaks.emplace_back(at, plain);
+                }
+                const int end = std::min(i, at + m_row);
+                out.append(QStringView(text).mid(at, end - at));
+                plain += end - at;
+            }
+        } else {
+            out.append(QStringView(text).mid(pieceStart, i - pieceStart));
+            plain += i - pieceStart;
+        }
+        if (i == to) {
+            break;
+        }
+        // The line break: CR LF, CR or LF, one paragraph break.
+        out.append(QChar(kLf));
+        ++plain;
+        if (t[i] == kCr && i + 1 < to && t[i + 1] == kLf) {
+            ++i;
+        }
+        pieceStart = i + 1;
+    }
+}
+
+QString RowBreaks::displayWhole(QStringView text) {
+    m_breaks.clear();
+    QString out;
+    out.reserve(text.size());
+    std::vector<std::pair<int, int>> breaks;
+    cut(text, 0, static_cast<int>(text.size()), 0, out, breaks);
+    for (const auto& [model, plain] : breaks) {
+        m_breaks.push_back(Break{model, plain});
+    }
+    return out;
+}
+
+int RowBreaks::toWidget(int model, int plain) const {
+    const auto after = std::upper_bound(m_breaks.begin(), m_breaks.end(), model,
+                                        [](int m, const Break& b) { return m < b.model; });
+    return plain + static_cast<int>(after - m_breaks.begin());
+}
+
+int RowBreaks::toPlain(int widget) const {
+    // Soft break k stands in the document at plain + k: the ones before `widget` are taken off.
+    int lo = 0;
+    int hi = count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (m_breaks[static_cast<size_t>(mid)].plain + mid < widget) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return widget - lo;
+}
+
+RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::Edit& e) const {
+    const int n = static_cast<int>(newText.size());
+    const int shift = e.newModelEnd - e.oldModelEnd;
+    const char16_t* t = reinterpret_cast<const char16_t*>(newText.utf16());
+    Span span;
+    span.insertedPlain = LineBreakMap::displayLength(newText, e.modelStart, e.newModelEnd);
+    span.plainShift = span.insertedPlain - (e.widgetEnd - e.widgetStart);
+    // The breaks before the edit's start stay; one at its very start goes with the span, since
+    // the character after it changes. The same for one at the edit's end.
+    const auto firstAtOrAfter = std::lower_bound(m_breaks.begin(), m_breaks.end(), e.modelStart,
+                                                 [](const Break& b, int m) { return b.model < m; });
+    span.keptBefore = static_cast<int>(firstAtOrAfter - m_breaks.begin());
+    const auto after = std::upper_bound(m_breaks.begin(), m_breaks.end(), e.oldModelEnd,
+                                        [](int m, const Break& b) { return m < b.model; });
+    span.firstAfter = static_cast<int>(after - m_breaks.begin());
+
+    // The row start: the last kept break or the line's start, whichever is nearer.
+    const int lastKept =
+        span.keptBefore > 0 ? m_breaks[static_cast<size_t>(span.keptBefore - 1)].model : 0;
+    int start = e.modelStart;
+    while (start > lastKept && !isBreak(t[start - 1])) {
+        --start;
+    }
+    // The row end: the first break after the edit or the line's end.
+    const int nextBreak = span.firstAfter < count()
+                              ? m_breaks[static_cast<size_t>(span.firstAfter)].model + shift
+                              : n;
+    int end = e.newModelEnd;
+    while (end < nextBreak && !isBreak(t[end])) {
+        ++end;
+    }
+    // A line cut into rows that is now short enough for one row is shown whole again. Its ends
+    // are looked for no further than the limit.
+    const auto shortLineAround = [&](int pos, int& lineStart, int& lineEnd) {
+        lineStart = pos;
+        lineEnd = pos;
+        while (lineStart > 0 && !isBreak(t[lineStart - 1]) && pos - lineStart <= m_longLine) {
+            --lineStart;
+        }
+        while (lineEnd < n && !isBreak(t[lineEnd]) && lineEnd - lineStart <= m_longLine) {
+            ++lineEnd;
+        }
+        return lineEnd - lineStart <= m_longLine;
+    };
+    int lineStart = 0;
+    int lineEnd = 0;
+    int wideStart = start;
+    int wideEnd = end;
+    if (start > 0 && !isBreak(t[start - 1]) && shortLineAround(start, lineStart, lineEnd)) {
+        wideStart = lineStart;
+        wideEnd = std::max(wideEnd, lineEnd);
+    }
+    if (end < n && !isBreak(t[end]) && shortLineAround(end, lineStart, lineEnd)) {
+        wideStart = std::min(wideStart, lineStart);
+        wideEnd = std::max(wideEnd, lineEnd);
+    }
+    if (wideStart != start || wideEnd != end) {
+        // The breaks at the wider ends stay: there the rows still end and start.
+        span.keptBefore = static_cast<int>(
+            std::upper_bound(m_breaks.begin(), m_breaks.begin() + span.keptBefore, wideStart,
+                             [](int m, const Break& b) { return m < b.model; }) -
+            m_breaks.begin());
+        span.firstAfter = static_cast<int>(
+            std::lower_bound(m_breaks.begin() + span.firstAfter, m_breaks.end(), wideEnd - shift,
+                             [](const Break& b, int m) { return b.model < m; }) -
+            m_breaks.begin());
+        start = wideStart;
+        end = wideEnd;
+    }
+    span.modelStart = start;
+    span.newModelEnd = end;
+    span.oldModelEnd = end - shift;
+    const int plainStart =
+        e.widgetStart - LineBreakMap::displayLength(newText, start, e.modelStart);
+    const int plainEndOld = e.widgetEnd + LineBreakMap::displayLength(newText, e.newModelEnd, end);
+    span.widgetStart = plainStart + span.keptBefore;
+    span.widgetEnd = plainEndOld + span.firstAfter;
+    const bool joined = span.keptBefore != span.firstAfter;
+    if (!joined && end - start <= m_longLine) {
+        // No row can be cut or joined: the document takes the edit alone, as without rows.
+        span.shown = LineBreakMap::display(
+            QStringView(newText).mid(e.modelStart, e.newModelEnd - e.modelStart));
+    } else {
+        span.shown.reserve(end - start + (end - start) / m_row + 1);
+        cut(newText, start, end, plainStart, span.shown, span.breaks);
+        if (joined || !span.breaks.empty()) {
+            return span;
+        }
+        // Nothing was cut after all: the edit alone, out of what was shown for the rows.
+        span.shown = span.shown.mid(e.widgetStart - plainStart, span.insertedPlain);
+    }
+    span.modelStart = e.modelStart;
+    span.oldModelEnd = e.oldModelEnd;
+    span.newModelEnd = e.newModelEnd;
+    span.widgetStart = e.widgetStart + span.keptBefore;
+    span.widgetEnd = e.widgetEnd + span.keptBefore;
+    return span;
+}
+
+void RowBreaks::commit(Span& span) {
+    const int modelShift = span.newModelEnd - span.oldModelEnd;
+    for (size_t i = static_cast<size_t>(span.firstAfter); i < m_breaks.size(); ++i) {
+        m_breaks[i].model += modelShift;
+        m_breaks[i].plain += span.plainShift;
+    }
+    std::vector<Break> fresh;
+    fresh.reserve(span.breaks.size());
+    for (const auto& [model, plain] : span.breaks) {
+        fresh.push_back(Break{model, plain});
+    }
+    const auto first = m_breaks.begin() + span.keptBefore;
+    const auto last = m_breaks.begin() + span.firstAfter;
+    const auto at = m_breaks.erase(first, last);
+    m_breaks.insert(at, fresh.begin(), fresh.end());
 }
 
 } // namespace trelvane

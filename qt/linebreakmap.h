@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <vector>
 
 namespace trelvane {
 
@@ -54,6 +55,69 @@ private:
 
     std::array<Anchor, 4> m_anchors{};
     int m_next = 0;
+};
+
+// The rows a document shows a very long line in. A line of more than `longLine` characters
+// would be laid out whole at every change (a text of one line of megabytes takes seconds), so
+// it is cut into rows: soft breaks, paragraph breaks of the document with no character of the
+// model. Rows are kept where they are as the text changes; only the rows an edit touches are cut
+// again, so an edit costs the length of a row, not of the line. No row is longer than
+// `longLine`; a line of at most `longLine` characters is one row, as without cutting.
+//
+// Positions: "plain" positions are those of the document without the soft breaks (what
+// LineBreakMap maps); widget positions count the soft breaks too. A soft break sits before a
+// model position s (inside a line): the end of the row before it and the start of the row after
+// it are both s.
+class RowBreaks {
+public:
+    explicit RowBreaks(int longLine = 1024, int row = 512) : m_longLine(longLine), m_row(row) {}
+
+    // The document's text for the whole model text, cut into rows; forgets every earlier row.
+    QString displayWhole(QStringView text);
+
+    int count() const { return static_cast<int>(m_breaks.size()); }
+    // The widget position of model position `model` whose plain position is `plain`: the start
+    // of the row at a soft break.
+    int toWidget(int model, int plain) const;
+    // The plain position of a widget position.
+    int toPlain(int widget) const;
+
+    // The change LineBreakMap prepared, widened to whole rows: the document range
+    // [widgetStart, widgetEnd) is to be replaced by `shown`.
+    struct Span {
+        int modelStart = 0;
+        int oldModelEnd = 0;
+        int newModelEnd = 0;
+        int widgetStart = 0;
+        int widgetEnd = 0;
+        // Of the LineBreakMap edit: the plain length of its new text, and its plain shift.
+        int insertedPlain = 0;
+        int plainShift = 0;
+        QString shown;
+        // The soft breaks before the span that stay, and the first one after it.
+        int keptBefore = 0;
+        int firstAfter = 0;
+        std::vector<std::pair<int, int>> breaks; // the span's new breaks: model, plain
+    };
+    Span prepare(const QString& newText, const LineBreakMap::Edit& edit) const;
+    void commit(Span& span);
+
+    // Each soft break: its model and plain positions (for tests).
+    struct Break {
+        int model = 0;
+        int plain = 0;
+    };
+    const std::vector<Break>& breaks() const { return m_breaks; }
+
+private:
+    // Appends the display of new text [from, to) to `out`, cutting long line pieces; the
+    // breaks it makes go to `breaks` with plain positions counted from `plainFrom`.
+    void cut(QStringView text, int from, int to, int plainFrom, QString& out,
+             std::vector<std::pair<int, int>>& breaks) const;
+
+    int m_longLine;
+    int m_row;
+    std::vector<Break> m_breaks;
 };
 
 } // namespace trelvane

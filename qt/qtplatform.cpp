@@ -6,6 +6,7 @@
 #include "platform/systemnames.h"
 #include "qt/filedialogcheck.h"
 #include "qt/formview.h"
+#include "qt/framepacer.h"
 #include "qt/keyboardindicators.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,7 @@ void QtPlatform::formCreated(Form& form) {
     }
     FormView* owner = form.owner() ? viewOf(*form.owner()) : nullptr;
     auto* view = new FormView(*this, form, owner);
+    FramePacer::pace(*view);
     m_views[&form] = view;
     // An owned window goes with its owner's: forget it then, whatever the order of the forms.
     connect(view, &QObject::destroyed, this, [this, &form, view] {

@@ -1,7 +1,9 @@
 #include "qt/textboxwidgets.h"
 
 #include "model/dispatcher.h"
+#include "model/textdiff.h"
 #include "qt/formview.h"
+#include "qt/framepacer.h"
 #include "qt/keyinput.h"
 
 #include <QFocusEvent>
@@ -119,7 +121,7 @@ void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
 
 namespace {
 // The shortest time between two updates of the document: one frame.
-constexpr int kFrameMs = 16;
+constexpr int kFrameMs = FramePacer::kFrameMs;
 } // namespace
 
 PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
@@ -171,14 +173,26 @@ void PaneEdit::detach() {
     m_box = nullptr;
 }
 
+int PaneEdit::plainLength() const {
+    return widgetLength() - m_rows.count();
+}
+
 int PaneEdit::toWidgetPosition(int modelPos) {
     flushPendingUpdate();
-    return m_box ? m_map.toWidget(m_box->text(), widgetLength(), modelPos) : modelPos;
+    if (!m_box) {
+        return modelPos;
+    }
+    const int model = std::clamp(modelPos, 0, static_cast<int>(m_box->text().size()));
+    return m_rows.toWidget(model, m_map.toWidget(m_box->text(), plainLength(), model));
 }
 
 int PaneEdit::toModelPosition(int widgetPos) {
     flushPendingUpdate();
-    return m_box ? m_map.toModel(m_box->text(), widgetLength(), widgetPos) : widgetPos;
+    if (!m_box) {
+        return widgetPos;
+    }
+    const int widget = std::clamp(widgetPos, 0, widgetLength());
+    return m_map.toModel(m_box->text(), plainLength(), m_rows.toPlain(widget));
 }
 
 void PaneEdit::applyLocked() {
@@ -202,7 +216,8 @@ void PaneEdit::propertyChanged(Control& control, Property property) {
 void PaneEdit::showWholeText() {
     m_applying = true;
     m_map.reset();
-    setPlainText(LineBreakMap::display(m_box->text()));
+    m_shownText = m_box->text();
+    setPlainText(m_rows.displayWhole(m_shownText));
     m_applying = false;
 }
 
@@ -240,9 +255,11 @@ void PaneEdit::scheduleFlush() {
     if (m_flushTimer.isActive()) {
         return;
     }
-    // The first change after a quiet time shows at once; a stream of changes once a frame.
-    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : kFrameMs;
-    m_flushTimer.start(static_cast<int>(std::max<qint64>(0, kFrameMs - since)));
+    // The first change after a quiet time shows at once; a stream of changes once a frame, or
+    // once per the last update's cost when that is longer.
+    const qint64 gap = std::max<qint64>(kFrameMs, m_updateCostMs);
+    const qint64 since = m_sinceFlush.isValid() ? m_sinceFlush.elapsed() : gap;
+    m_flushTimer.start(static_cast<int>(std::clamp<qint64>(gap - since, 0, 2000)));
 }
 
 void PaneEdit::dropPendingUpdate() {
@@ -256,42 +273,60 @@ void PaneEdit::flushPendingUpdate() {
         return;
     }
     const bool scroll = m_scrollPending;
-    const int head = m_sameHead;
-    const int tail = m_sameTail;
+    int head = m_sameHead;
+    int tail = m_sameTail;
     const int shownLength = m_shownLength;
     dropPendingUpdate();
-    m_sinceFlush.start();
     if (!m_box) {
         return;
     }
-    const int length = static_cast<int>(m_box->text().size());
+    QElapsedTimer cost;
+    cost.start();
+    const QString& text = m_box->text();
+    const int length = static_cast<int>(text.size());
+    // The changes may have given back part of what the document shows: narrow the edit to
+    // what really differs.
+    const int common = std::min(shownLength, length);
+    if (m_shownText.size() == shownLength && head + tail <= common) {
+        head += static_cast<int>(commonHead(m_shownText.constData() + head, text.constData() + head,
+                                            common - head - tail));
+        tail +=
+            static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
+                                        text.constData() + length - tail, common - head - tail));
+    }
     const int removed = shownLength - head - tail;
     const int inserted = length - head - tail;
-    if (head == 0 && removed == shownLength) {
+    if (removed == 0 && inserted == 0) {
+        // Nothing to show anew.
+    } else if (head == 0 && removed == shownLength) {
         showWholeText();
-    } else if (removed > 0 || inserted > 0) {
+    } else {
         applyEdit(head, removed, inserted);
     }
+    m_shownText = text;
     // Every text change moves the model's caret; the document's cursor moved with the edit.
     showModelSelection(scroll);
+    m_updateCostMs = cost.elapsed();
+    m_timePaint = true;
+    m_sinceFlush.start();
 }
 
 void PaneEdit::applyEdit(int position, int removed, int inserted) {
     const QString& text = m_box->text();
     m_applying = true;
     const LineBreakMap::Edit edit =
-        m_map.prepareEdit(text, widgetLength(), position, removed, inserted);
-    const QString shown = LineBreakMap::display(
-        QStringView(text).mid(edit.modelStart, edit.newModelEnd - edit.modelStart));
+        m_map.prepareEdit(text, plainLength(), position, removed, inserted);
+    RowBreaks::Span span = m_rows.prepare(text, edit);
     QTextCursor cursor(document());
-    cursor.setPosition(edit.widgetStart);
-    cursor.setPosition(edit.widgetEnd, QTextCursor::KeepAnchor);
-    if (shown.isEmpty()) {
+    cursor.setPosition(span.widgetStart);
+    cursor.setPosition(span.widgetEnd, QTextCursor::KeepAnchor);
+    if (span.shown.isEmpty()) {
         cursor.removeSelectedText();
     } else {
-        cursor.insertText(shown);
+        cursor.insertText(span.shown);
     }
-    m_map.commitEdit(edit, static_cast<int>(shown.size()));
+    m_map.commitEdit(edit, span.insertedPlain);
+    m_rows.commit(span);
     m_applying = false;
 }
 
@@ -355,7 +390,16 @@ bool PaneEdit::event(QEvent* e) {
 
 bool PaneEdit::viewportEvent(QEvent* e) {
     flushForInput(e);
-    return QPlainTextEdit::viewportEvent(e);
+    if (e->type() != QEvent::Paint || !m_timePaint) {
+        return QPlainTextEdit::viewportEvent(e);
+    }
+    // The paint after an update lays out what changed: part of the update's cost.
+    m_timePaint = false;
+    QElapsedTimer cost;
+    cost.start();
+    const bool handled = QPlainTextEdit::viewportEvent(e);
+    m_updateCostMs += cost.elapsed();
+    return handled;
 }
 
 void PaneEdit::keyPressEvent(QKeyEvent* e) {

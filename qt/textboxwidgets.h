@@ -21,6 +21,9 @@ class FormView;
 // merged into one replacement of the part that differs (a run of appends is one insert at the
 // end), and the selection is shown after it. The document is brought up to date before the
 // widget handles any key, mouse or input-method event, so positions it reports are the model's.
+// A line longer than 1024 characters shows as rows (RowBreaks), so that no change
+// lays out more than a row. An update that leaves the text as the document shows it (the text
+// cleared and given back) changes nothing in the document.
 class PaneEdit final : public QPlainTextEdit, public ControlBinding {
 public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
@@ -57,6 +60,8 @@ protected:
 
 private:
     int widgetLength() const;
+    // The document's length without the soft breaks of long lines.
+    int plainLength() const;
     void reportSelection();
     void showModelSelection(bool scroll);
     void showWholeText();
@@ -69,12 +74,15 @@ private:
     FormView& m_view;
     TextBox* m_box;
     LineBreakMap m_map;
+    RowBreaks m_rows;
     bool m_applying = false;
     bool m_resyncQueued = false;
 
     // Model edits not yet in the document: the model text and the text the document shows
     // (`m_shownLength` long) share their first `m_sameHead` and last `m_sameTail` characters.
     bool m_pending = false;
+    // The model text the document shows (shared with the model's until the model changes).
+    QString m_shownText;
     int m_shownLength = 0;
     int m_sameHead = 0;
     int m_sameTail = 0;
@@ -82,6 +90,11 @@ private:
     bool m_scrollPending = false;
     QTimer m_flushTimer;
     QElapsedTimer m_sinceFlush;
+    // What the last update cost: applying it and the paint after it. The next update waits at
+    // least as long, so a document that is slow to lay out (one very long line) takes at most
+    // half of the time while changes stream in.
+    qint64 m_updateCostMs = 0;
+    bool m_timePaint = false;
 };
 
 // A one-line text box, with the same routing as PaneEdit. Positions are the model's own.

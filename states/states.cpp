@@ -46,7 +46,7 @@ bool loadTextPhase(Form1& form, TextBox& pane, const QString& text, DialogLabel 
         while (length - read >= size) {
             advanceBar((*form.LoadDialog).*bar, accumulator, step,
                        ((*form.LoadDialog).*track).width());
-            pane.setText(pane.text() + text.mid(read, size));
+            pane.appendText(QStringView(text).mid(read, size));
             read += size;
             if (pauseAndCancelled(form)) {
                 return false;

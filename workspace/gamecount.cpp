@@ -149,27 +149,34 @@ qint64 DtePairCounter::count(QStringView text) const {
     }
     const char16_t* t = text.utf16();
     const quint32* rows = m_rows.data();
-    // A pair of one repeated character may not start where its last counted occurrence ended:
-    // in a run of that character it counts at the run's first, third, fifth... position. `odd`
-    // is 1 at the second, fourth... position of a run of equal characters. All of it is kept
-    // free of branches, since a repeated character is rare but unpredictable.
     const quint32* rowBase = m_rowBase.data();
-    quint32 odd = 0;
+    // Each position adds the weight of the pair that starts there. A pair of one repeated
+    // character may not start where its last counted occurrence ended: in a run of that
+    // character it counts at the run's first, third, fifth... position, so a run is taken whole
+    // (runs are short and rare, the common path stays a table look-up).
     quint64 sum = 0;
-    char16_t c1 = t[0];
-    for (qsizetype i = 0; i + 1 < n; ++i) {
+    qsizetype i = 0;
+    while (i + 1 < n) {
+        const char16_t c1 = t[i];
         const char16_t c2 = t[i + 1];
-        const quint32 same = c1 == c2;
-        const quint32 keep = (same ^ 1) | (odd ^ 1);
-        quint32 w = 0;
-        if ((c1 | c2) < 256) [[likely]] {
-            w = rows[rowBase[c1] + c2];
-        } else if (m_hasWide) {
-            w = wideWeight(c1, c2);
+        if (c1 != c2) [[likely]] {
+            if ((c1 | c2) < 256) [[likely]] {
+                sum += rows[rowBase[c1] + c2];
+            } else if (m_hasWide) {
+                sum += wideWeight(c1, c2);
+            }
+            ++i;
+            continue;
         }
-        sum += w & (0u - keep);
-        odd = same & (odd ^ 1);
-        c1 = c2;
+        qsizetype end = i + 2;
+        while (end < n && t[end] == c1) {
+            ++end;
+        }
+        // A run of `end - i` equal characters holds (end - i) / 2 counted pairs of them.
+        const quint32 same =
+            c1 < 256 ? rows[rowBase[c1] + c1] : (m_hasWide ? wideWeight(c1, c1) : 0);
+        sum += quint64(same) * quint64((end - i) / 2);
+        i = end - 1;
     }
     return total + qint64(sum);
 }
@@ -207,18 +214,40 @@ qint64 countLineBreaks(QStringView text) {
     return std::count(t, t + text.size(), u'\r');
 }
 
-qint64 countEndStrings(QStringView text) {
-    static const QString marker = QStringLiteral("{END}\r\n\r\n");
-    qint64 n = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = text.indexOf(marker, from, Qt::CaseInsensitive);
-        if (at < 0) {
-            return n;
-        }
-        ++n;
-        from = at + marker.size();
+namespace {
+
+// Whether `c` is `lower` (an ASCII small letter or sign) when letter case is ignored, as
+// QString's case-blind search sees it.
+bool foldsTo(char16_t c, char16_t lower) {
+    if (c < 128) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ? (c | 0x20) == lower
+                                                                    : c == lower;
     }
+    return QChar::toCaseFolded(char32_t(c)) == lower;
+}
+
+} // namespace
+
+qint64 countEndStrings(QStringView text) {
+    // The marker's first character, "{", occurs nowhere else in it, so two occurrences never
+    // overlap and each "{" of the text is tried once: the search stays linear.
+    static constexpr char16_t marker[] = u"{end}\r\n\r\n";
+    constexpr qsizetype length = sizeof(marker) / sizeof(marker[0]) - 1;
+    const char16_t* t = text.utf16();
+    const qsizetype n = text.size();
+    qint64 count = 0;
+    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + length <= n;
+         at = text.indexOf(u'{', at + 1)) {
+        qsizetype i = 1;
+        while (i < length && foldsTo(t[at + i], marker[i])) {
+            ++i;
+        }
+        if (i == length) {
+            ++count;
+            at += length - 1;
+        }
+    }
+    return count;
 }
 
 } // namespace trelvane

@@ -226,6 +226,55 @@ TEST(Counting, OnePassMatchesPerPairRescansOnRandomTexts) {
     }
 }
 
+TEST(Counting, EndStringsAreFoundInAnyCaseWithoutOverlap) {
+    // The reference: QString's own case-blind search, one occurrence after another.
+    const auto reference = [](const QString& text) {
+        const QString marker = QStringLiteral("{END}") + CRLF + CRLF;
+        qint64 n = 0;
+        for (qsizetype at = text.indexOf(marker, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(marker, at + marker.size(), Qt::CaseInsensitive)) {
+            ++n;
+        }
+        return n;
+    };
+    const QString end = CRLF + CRLF;
+    const struct {
+        QString text;
+        qint64 count;
+    } cases[] = {
+        {QStringLiteral("{END}") + end, 1},
+        {QStringLiteral("{eNd}") + end + QStringLiteral("{End}") + end, 2},
+        {QStringLiteral("{{END}") + end, 1},
+        {QStringLiteral("{END}{END}") + end, 1},
+        {QStringLiteral("{END}") + CRLF + QStringLiteral("\r"), 0},
+        {QStringLiteral("{END}") + CRLF + CRLF.left(1), 0},
+        {QStringLiteral("{EN}") + end, 0},
+        {QStringLiteral("{END]") + end, 0},
+        {QStringLiteral("x{END}") + end + QStringLiteral("{"), 1},
+        // Letters outside ASCII are not the marker's letters, whatever their case.
+        {QStringLiteral("{\u00c9ND}") + end, 0},
+        {QStringLiteral("{E\u0143D}") + end, 0},
+        {QString(), 0},
+        {QStringLiteral("{"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(countEndStrings(c.text), c.count);
+        EXPECT_EQ(countEndStrings(c.text), reference(c.text));
+    }
+    // Random texts of the marker's characters in both cases, with other braces among them.
+    std::mt19937 rng(11);
+    const QString alphabet = QStringLiteral("{}eEnNdD\r\n{x");
+    std::uniform_int_distribution<int> pick(0, int(alphabet.size()) - 1);
+    for (int round = 0; round < 200; ++round) {
+        QString text;
+        for (int i = 0; i < 400; ++i) {
+            text += i % 37 == 0 ? QStringLiteral("{EnD}") + end : QString(alphabet.at(pick(rng)));
+        }
+        EXPECT_EQ(countEndStrings(text), reference(text)) << round;
+    }
+}
+
 TEST(Counting, PairListIsCutIntoAtMostTheGivenNumberOfPieces) {
     EXPECT_EQ(dtePairsFromList(QStringLiteral("ab|cd|"), 2),
               (QStringList{QStringLiteral("ab"), QStringLiteral("cd")}));

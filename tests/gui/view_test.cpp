@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,9 @@ private slots:
     void modelSelectionMovesTheCaretAndNavigationReportsBack();
     void appendsAreIncrementalEdits();
     void aRunOfAppendsReachesTheDocumentAsFewEdits();
+    void aStreamOfChangesPaintsEachWindowOnceAFrame();
+    void aTextGivenBackLeavesTheDocumentAsItIs();
+    void aVeryLongLineShowsAsRowsAndMapsPositions();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
@@ -256,6 +260,116 @@ void ViewTest::aRunOfAppendsReachesTheDocumentAsFewEdits() {
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
     QCOMPARE(box.selStart(), static_cast<int>(box.text().size()));
     QCOMPARE(pane->textCursor().position(), pane->document()->characterCount() - 1);
+}
+
+namespace {
+// Counts the paint events a widget takes.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    auto* count = p.widget<QLineEdit>("num1");
+    auto* title = p.widget<QLabel>("Label1");
+    PaintCounter countPaints;
+    PaintCounter titlePaints;
+    count->installEventFilter(&countPaints);
+    title->installEventFilter(&titlePaints);
+    // A change and a pause of pending events, over and over, as a state load makes them.
+    QElapsedTimer clock;
+    clock.start();
+    int changes = 0;
+    while (clock.elapsed() < 300) {
+        ++changes;
+        p.form->num1.setText(QString::number(changes));
+        p.form->Label1.setCaption(QStringLiteral("titolo %1").arg(changes));
+        QCoreApplication::processEvents();
+    }
+    const qint64 frames = clock.elapsed() / 16 + 2;
+    QVERIFY2(changes > 2 * frames, "the changes should come faster than the frames");
+    QVERIFY2(countPaints.paints <= frames, qPrintable(QString::number(countPaints.paints)));
+    QVERIFY2(titlePaints.paints <= frames, qPrintable(QString::number(titlePaints.paints)));
+    // The last change is painted all the same.
+    const int before = countPaints.paints;
+    QTRY_VERIFY(countPaints.paints > before);
+    QCOMPARE(count->text(), QString::number(changes));
+    QCOMPARE(title->text(), QStringLiteral("titolo %1").arg(changes));
+    QTRY_VERIFY(titlePaints.paints > 0);
+}
+
+void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    const QString text = QStringLiteral("prima riga\r\nseconda riga\r\nterza");
+    box.setText(text);
+    QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(text));
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    int edits = 0;
+    QObject::connect(pane->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int) { ++edits; });
+    // Cleared and given back, as a recount does; then a change undone before the frame.
+    box.setText(QString());
+    box.setText(text);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    box.setText(text + QStringLiteral("!"));
+    box.setText(text);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(edits, 0);
+    // A change inside what was given back still reaches the document, exactly.
+    box.setText(QString());
+    box.setText(QStringLiteral("prima riga\r\nSECONDA riga\r\nterza"));
+    QTRY_COMPARE(pane->toPlainText(), QStringLiteral("prima riga\nSECONDA riga\nterza"));
+    QCOMPARE(edits, 1);
+    QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
+             static_cast<int>(box.text().size()));
+}
+
+void ViewTest::aVeryLongLineShowsAsRowsAndMapsPositions() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    QString line;
+    for (int i = 0; i < 5000; ++i) {
+        line += QChar(u'a' + i % 26);
+    }
+    box.setText(QStringLiteral("prima\r\n") + line + QStringLiteral("\r\nultima"));
+    const int lineStart = 7;
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    // 5000 characters: nine rows of 512 and one of 392, between the two short lines.
+    QCOMPARE(pane->document()->blockCount(), 12);
+    QCOMPARE(pane->document()->findBlockByNumber(1).text(), line.left(512));
+    QCOMPARE(pane->document()->findBlockByNumber(10).text(), line.mid(9 * 512));
+    QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
+             static_cast<int>(box.text().size()));
+    // The model's caret shows where it is, and the widget's positions come back as the model's.
+    box.setSelStart(lineStart + 3000);
+    QCOMPARE(pane->toModelPosition(pane->textCursor().position()), lineStart + 3000);
+    QCOMPARE(pane->textCursor().block().blockNumber(), 1 + 3000 / 512);
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_Z);
+    QCOMPARE(box.text().mid(lineStart + 3000, 2), QStringLiteral("z") + line.at(3000));
+    QCOMPARE(box.selStart(), lineStart + 3001);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QVERIFY(pane->textCursor().block().text().contains(QStringLiteral("z") + line.at(3000)));
+    // End goes to the end of the row, which is a place in the line.
+    QTest::keyClick(pane, Qt::Key_End);
+    const int rowEnd = box.selStart();
+    QVERIFY(rowEnd > lineStart + 3001 && rowEnd < lineStart + 5001);
+    // Shortened to a line that fits a row, it is one row again.
+    box.setSelStart(lineStart + 100);
+    box.setSelLength(4600);
+    box.setSelText(QString());
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(pane->document()->blockCount(), 3);
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
 }
 
 void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {

@@ -3,6 +3,7 @@
 #include "model/textbox.h"
 #include "testplatform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <vector>
@@ -100,6 +101,102 @@ TEST_F(TextAssignment, TellsTheViewOnlyWhatDiffers) {
             << c.from.toStdString() << " -> " << c.to.toStdString();
     }
     box.setObserver(nullptr);
+}
+
+struct EditRecorder : ControlObserver {
+    std::vector<std::tuple<int, int, int>> edits;
+    void propertyChanged(Control&, Property) override {}
+    void textReplaced(Control&, int position, int removed, int inserted) override {
+        edits.emplace_back(position, removed, inserted);
+    }
+};
+
+TEST_F(TextAssignment, FindsTheDifferenceInLongTexts) {
+    // Long texts are compared a stretch at a time: differences at and around the stretch
+    // edges, at both ends and in texts that only grow or shrink.
+    QString base;
+    for (int i = 0; i < 9000; ++i) {
+        base += QChar(u'a' + i % 23);
+    }
+    EditRecorder recorder;
+    for (const int at : {0, 1, 2047, 2048, 2049, 4095, 4096, 6000, 8998, 8999}) {
+        for (const int removed : {0, 1, 3000}) {
+            const int cut = std::min(removed, 9000 - at);
+            QString changed = base;
+            changed.replace(at, cut, QStringLiteral("XY"));
+            box.setObserver(nullptr);
+            box.setText(base);
+            box.setObserver(&recorder);
+            recorder.edits.clear();
+            box.setText(changed);
+            ASSERT_EQ(recorder.edits.size(), 1u);
+            // "XY" shares no character with the text, so the edit is exactly the replacement.
+            EXPECT_EQ(recorder.edits[0], std::make_tuple(at, cut, 2))
+                << "at " << at << " removed " << removed;
+        }
+    }
+    box.setObserver(nullptr);
+    box.setText(base);
+    changes = 0;
+    box.setText(QString(base));
+    EXPECT_EQ(changes, 0) << "an equal long text raises nothing";
+}
+
+TEST_F(TextAssignment, AppendActsAsAssigningTheJoinedText) {
+    struct Case {
+        QString start;
+        QString chunk;
+        int maxLength;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), QStringLiteral("def"), 0},
+        {QString(), QStringLiteral("line") + CRLF, 0},
+        {QStringLiteral("abc"), QString(), 0},
+        {QStringLiteral("abc"), QStringLiteral("defgh"), 5},
+        {QStringLiteral("abcde"), QStringLiteral("f"), 5},
+        // A text already beyond a lowered limit is cut with the chunk, as the assignment does.
+        {QStringLiteral("abcdef"), QStringLiteral("g"), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.start + u'+' + c.chunk).toStdString());
+        TextBox other{form, nullptr, QStringLiteral("other"), true};
+        int otherChanges = 0;
+        other.onChange = [&] { ++otherChanges; };
+        EditRecorder appended;
+        EditRecorder assigned;
+        for (TextBox* b : {&box, &other}) {
+            b->setMaxLength(0);
+            b->setText(c.start);
+            b->setSelStart(1);
+            b->userKeyPress('z');
+            b->setMaxLength(c.maxLength);
+            ASSERT_TRUE(b->canUndo());
+        }
+        box.setObserver(&appended);
+        other.setObserver(&assigned);
+        changes = 0;
+        otherChanges = 0;
+        box.appendText(c.chunk);
+        other.setText(other.text() + c.chunk);
+        EXPECT_EQ(box.text(), other.text());
+        EXPECT_EQ(changes, otherChanges);
+        EXPECT_EQ(appended.edits, assigned.edits);
+        EXPECT_FALSE(box.canUndo());
+        EXPECT_EQ(box.selStart(), other.selStart());
+        box.setObserver(nullptr);
+        other.setObserver(nullptr);
+    }
+}
+
+TEST_F(TextAssignment, TypingAfterAnAppendUndoesOnlyTheTyping) {
+    box.setText(QStringLiteral("ab"));
+    box.appendText(QStringLiteral("cd"));
+    box.setSelStart(4);
+    type(QStringLiteral("xy"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("abcd"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("abcdxy"));
 }
 
 using MaxLength = BoxFixture;
