@@ -11,6 +11,29 @@
 
 using namespace trelvane;
 
+namespace {
+// Counts the activations a window receives, however briefly it keeps them.
+class ActivationSpy final : public QObject {
+public:
+    explicit ActivationSpy(QWidget& window) : m_window(window) {
+        m_window.installEventFilter(this);
+    }
+    ~ActivationSpy() override { m_window.removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::WindowActivate) {
+            ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+} // namespace
+
 // The program's windows on a real X desktop with openbox as the window manager (started by
 // tests/desktop/xsession.sh): what the window manager makes of them, read back with xprop, and
 // what the screen really shows.
@@ -409,8 +432,11 @@ void DesktopTest::aDialogCannotBeLostAndShowingItAgainBringsItBack() {
     const WId dialog = find->winId();
 
     // The user brings the main window to the front: the window manager keeps Find above it.
+    // Find takes the activation straight back (it holds the user until it is closed), so the
+    // main window may be active only for a moment: wait for that moment, not for a state.
+    ActivationSpy mainActivated(*p.view);
     runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(main)});
-    QTRY_VERIFY(windowIds(rootProperty("_NET_ACTIVE_WINDOW")) == std::vector<WId>{main});
+    QTRY_VERIFY(mainActivated.count > 0);
     const auto above = [&] {
         const std::vector<WId> stacking = windowIds(rootProperty("_NET_CLIENT_LIST_STACKING"));
         const auto m = std::find(stacking.begin(), stacking.end(), main);
