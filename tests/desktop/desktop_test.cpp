@@ -81,6 +81,10 @@ unsigned long motifFunctions(WId window) {
     return values[1].trimmed().toULong(nullptr, 16);
 }
 
+bool iconic(WId window) {
+    return windowProperty(window, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
+}
+
 bool isMaximised(WId window) {
     const QString state = windowProperty(window, "_NET_WM_STATE");
     return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")) &&
@@ -356,6 +360,11 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         {"Popup", [&] { dispatchUserEvent([&] { f.max1.userClick(); }); },
          [&] { return f.Popup.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_UTILITY"},
     };
+    // The main window keeps its own buttons.
+    QTRY_VERIFY(windowProperty(main, "_NET_WM_ALLOWED_ACTIONS")
+                    .contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")));
+    QVERIFY(windowProperty(main, "_NET_WM_ALLOWED_ACTIONS")
+                .contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE_VERT")));
     for (const Dialog& d : dialogs) {
         d.open();
         Form* form = d.form();
@@ -394,6 +403,14 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         QVERIFY2(windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")),
                  d.name);
         screenshot(QStringLiteral("dialog-") + QLatin1String(d.name));
+        // Iconified, the dialog comes straight back, or goes with its owner (openbox iconifies
+        // a window's owners with it); either way it is back, shown, when its owner is.
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(id)});
+        QTest::qWait(300);
+        QVERIFY2(!iconic(id) || iconic(main), d.name);
+        runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QString::number(main)});
+        QTRY_VERIFY2(!iconic(main) && !iconic(id) && view->isVisible(), d.name);
         dispatchUserEvent([form] { form->close(); });
         QCoreApplication::processEvents();
     }
