@@ -25,6 +25,7 @@ private slots:
     void dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise();
     void aDialogCannotBeLostAndShowingItAgainBringsItBack();
     void nothingTypedReachesAPaneDuringALoad();
+    void escapeFromTheKeyboardClicksTheCancelButton();
 };
 
 namespace {
@@ -381,7 +382,7 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
                 std::string(d.name) == "Popup",
             d.name);
         // The window asks for neither a minimise nor a maximise function or button; openbox
-        // leaves minimising to its own keys for every window, so that action stays listed.
+        // takes minimise away from menus and toolbars alone, so that action stays listed.
         const unsigned long functions = motifFunctions(id);
         QVERIFY2(!(functions & kMotifMinimize) && !(functions & kMotifMaximize), d.name);
         const QString actions = windowProperty(id, "_NET_WM_ALLOWED_ACTIONS");
@@ -501,6 +502,44 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     p.pane2()->setFocus();
     runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
     QTRY_COMPARE(p.form->boxtesto2.text().size(), text.size() + 2);
+}
+
+// Esc from the X server (as a user or xdotool types it) reaches the active window: it clicks the
+// cancel button where the form has one (the about box) and does nothing where it has none
+// (`Find` closes only by its "Annulla" button or its close box).
+void DesktopTest::escapeFromTheKeyboardClicksTheCancelButton() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    struct Case {
+        MenuItem Form1::*item;
+        std::function<Form*()> form;
+        bool closes;
+    };
+    Form1& f = *p.form;
+    const Case cases[] = {
+        {&Form1::help2, [&] { return f.frmAbout.ifLoaded(); }, true},
+        {&Form1::edit4, [&] { return f.Find.ifLoaded(); }, false},
+    };
+    for (const Case& c : cases) {
+        click(f.*c.item);
+        Form* form = c.form();
+        QVERIFY(form && form->visible());
+        FormView* view = p.platform.viewOf(*form);
+        QVERIFY(view && QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(windowIds(rootProperty("_NET_ACTIVE_WINDOW")) ==
+                    std::vector<WId>{view->winId()});
+        QTRY_VERIFY(view->isActiveWindow());
+        const QByteArray name = form->name().toUtf8();
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        if (c.closes) {
+            QTRY_VERIFY2(!form->visible() && !view->isVisible(), name.constData());
+        } else {
+            QTest::qWait(300);
+            QVERIFY2(form->visible() && view->isVisible(), name.constData());
+            dispatchUserEvent([form] { form->close(); });
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 QTEST_MAIN(DesktopTest)
