@@ -171,7 +171,7 @@ void LabelWidget::applyGeometry() {
     }
     const auto* frame = dynamic_cast<const FrameWidget*>(parentWidget());
     const int roomHeight =
-        frame && !oneLine ? frame->height() - 2 - top : std::numeric_limits<int>::max();
+        frame && !oneLine ? frame->height() - top : std::numeric_limits<int>::max();
     // What the caption takes with this desktop's font: on one line its whole length, else its
     // longest word on a line and every line it wraps into at the width it has.
     const auto wantedSize = [&] {
@@ -192,6 +192,12 @@ void LabelWidget::applyGeometry() {
             setFont(shownFont);
             wanted = wantedSize();
         } while (!fits() && stretch > kNarrowestStretch);
+        if (!fits()) {
+            // Narrower helps only where it makes the caption fit.
+            shownFont.setStretch(QFont::AnyStretch);
+            setFont(shownFont);
+            wanted = wantedSize();
+        }
     }
     const bool grow = m_label->autoSize() || wanted.width() > designWidth;
     int x = left;

@@ -412,6 +412,12 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         runTool(QStringLiteral("xdotool"),
                 {QStringLiteral("windowactivate"), QString::number(main)});
         QTRY_VERIFY2(!iconic(main) && !iconic(id) && view->isVisible(), d.name);
+        // Both painted again, the owner where the dialog leaves it in sight.
+        const QRect corner(p.view->client()->mapToGlobal(QPoint(0, 0)), QSize(40, 40));
+        if (!corner.intersects(view->frameGeometry())) {
+            QTRY_VERIFY2(screenShows(*p.view->client(), QRect(0, 0, 40, 40)), d.name);
+        }
+        QTRY_VERIFY2(screenShows(*view, QRect(0, 0, 40, 40)), d.name);
         dispatchUserEvent([form] { form->close(); });
         QCoreApplication::processEvents();
     }
