@@ -130,9 +130,11 @@ std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
         if (r.bottom() < box.top() || r.top() > box.bottom()) {
             continue;
         }
-        if (r.left() > box.right()) {
+        // A control on the label's rows to its right (or starting inside its box) ends the
+        // room there; one to its left (or ending inside) starts it.
+        if (r.left() > box.left()) {
             last = std::min(last, r.left() - 1);
-        } else if (r.right() < box.left()) {
+        } else if (r.right() < box.right()) {
             first = std::max(first, r.right() + 1);
         }
     }
@@ -159,13 +161,17 @@ void LabelWidget::applyGeometry() {
     // border, a control beside it); up to that room its caption is drawn condensed.
     const QRect box(left, top, designWidth, std::max(designHeight, fontMetrics().height()));
     const auto [first, last] = labelReach(*this, box);
+    // A right-aligned caption ends before a control its design box runs into.
+    const int alignRight = m_label->alignment() == Alignment::Right
+                               ? std::max(left, std::min(left + designWidth - 1, last))
+                               : left + designWidth - 1;
     int room = 0;
     if (!oneLine) {
         room = std::min(designWidth, last + 1 - left);
     } else if (m_label->alignment() == Alignment::Left) {
         room = last + 1 - left;
     } else if (m_label->alignment() == Alignment::Right) {
-        room = left + designWidth - first;
+        room = alignRight + 1 - first;
     } else {
         room = designWidth + 2 * std::min(left - first, last + 1 - left - designWidth);
     }
@@ -202,10 +208,12 @@ void LabelWidget::applyGeometry() {
     const bool grow = m_label->autoSize() || wanted.width() > designWidth;
     int x = left;
     int width = designWidth;
-    if (grow) {
-        if (m_label->alignment() == Alignment::Right) {
-            x = left + width - wanted.width();
-        } else if (m_label->alignment() == Alignment::Center) {
+    if (m_label->alignment() == Alignment::Right) {
+        width =
+            m_label->autoSize() ? wanted.width() : std::max(alignRight + 1 - left, wanted.width());
+        x = alignRight + 1 - width;
+    } else if (grow) {
+        if (m_label->alignment() == Alignment::Center) {
             x = left + (width - wanted.width()) / 2;
         }
         width = wanted.width();

@@ -468,6 +468,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
 
     // In the load's first pause: real keys from the X server, and the progress window's kind.
     bool loadExposed = false;
+    bool loadPainted = false;
     bool loadBack = false;
     QString loadType;
     QString loadState;
@@ -477,6 +478,8 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
         if (LoadDialogForm* dialog = p.form->LoadDialog.ifLoaded()) {
             if (FormView* view = p.platform.viewOf(*dialog)) {
                 loadExposed = QTest::qWaitForWindowExposed(view, 2000);
+                loadPainted = QTest::qWaitFor([&] { return screenShows(*view, view->rect()); });
+                screenshot(QStringLiteral("dialog-LoadDialog"));
                 loadType = windowProperty(view->winId(), "_NET_WM_WINDOW_TYPE");
                 loadState = windowProperty(view->winId(), "_NET_WM_STATE");
                 loadOwner = windowIds(windowProperty(view->winId(), "WM_TRANSIENT_FOR"));
@@ -488,7 +491,6 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
                                 .contains(QLatin1String("HIDDEN")) &&
                            view->isVisible() && !view->isMinimized();
                 });
-                screenshot(QStringLiteral("dialog-LoadDialog"));
             }
         }
     });
@@ -497,6 +499,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     QCOMPARE(p.form->boxtesto2.text().size(), text.size());
     QCOMPARE(p.form->num2.text(), QStringLiteral("200000"));
     QVERIFY(loadExposed);
+    QVERIFY(loadPainted);
     QVERIFY(loadBack);
     QVERIFY(loadType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
     QVERIFY(loadState.contains(QLatin1String("_NET_WM_STATE_MODAL")));
@@ -538,7 +541,8 @@ void DesktopTest::escapeFromTheKeyboardClicksTheCancelButton() {
         const QByteArray name = form->name().toUtf8();
         runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
         if (c.closes) {
-            QTRY_VERIFY2(!form->visible() && !view->isVisible(), name.constData());
+            // Closed, the about box is unloaded: only its slot is asked.
+            QTRY_VERIFY2(!c.form() || !c.form()->visible(), name.constData());
         } else {
             QTest::qWait(300);
             QVERIFY2(form->visible() && view->isVisible(), name.constData());

@@ -213,8 +213,8 @@ void DesktopLookTest::labelsShowTheirWholeCaption() {
                                  QStringLiteral(": ") + label->text();
             QVERIFY2(needed.width() <= room.width(), qPrintable(what));
             QVERIFY2(needed.height() <= room.height(), qPrintable(what));
-            // Neither cut by the frame around it nor run under a control beside it, where the
-            // layout itself does not put the label on that control.
+            // Neither cut by the frame around it nor run under a control beside it (the layout
+            // may put a control over a label's rows in its own column).
             const QRect shown = needed.translated(label->pos());
             QWidget* around = label->parentWidget();
             const auto* frame = dynamic_cast<const FrameWidget*>(around);
@@ -230,8 +230,11 @@ void DesktopLookTest::labelsShowTheirWholeCaption() {
             const QRect design(twipsToPixels(model->left()), twipsToPixels(model->top()),
                                twipsToPixels(model->width()), twipsToPixels(model->height()));
             for (QWidget* other : around->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect r = other->geometry();
+                const bool sameColumn = r.intersects(design) && r.left() <= design.left() &&
+                                        r.right() >= design.right();
                 if (other != label && other->isVisibleTo(p.view) && !qobject_cast<QLabel*>(other) &&
-                    !other->geometry().intersects(design)) {
+                    !sameColumn) {
                     QVERIFY2(!other->geometry().intersects(shown),
                              qPrintable(what + QStringLiteral(" under ") + other->objectName()));
                 }
