@@ -421,6 +421,10 @@ void FormView::applyWindow() {
     if (!m_form) {
         return;
     }
+    // The controls stand where the model put them: each label takes the room they leave it.
+    for (LabelWidget* label : m_client->findChildren<LabelWidget*>()) {
+        label->applyGeometry();
+    }
     fitBackdrops();
     const QSize size = outerClientSize();
     if (!formChanged && size == m_appliedSize) {
@@ -602,10 +606,21 @@ void FormView::changeEvent(QEvent* e) {
         return;
     }
     const Qt::WindowStates s = windowState();
-    if ((s & Qt::WindowMinimized) && m_form->windowKind().modal) {
-        // A modal window holds the whole program: iconified, the user could reach nothing.
+    const WindowKind& kind = m_form->windowKind();
+    if ((s & Qt::WindowMinimized) && (kind.modal || !kind.minButton)) {
+        // A window without a minimise button is iconified only with its owner: alone it would
+        // be lost. A modal window holds the whole program: iconified, the user could reach
+        // nothing.
+        const bool modal = kind.modal;
         QMetaObject::invokeMethod(
-            this, [this] { bringToFront(); }, Qt::QueuedConnection);
+            this,
+            [this, modal] {
+                const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+                if (modal || !owner || !owner->isMinimized()) {
+                    bringToFront();
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
     const WindowState state = (s & Qt::WindowMinimized)   ? WindowState::Minimized

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QStyle>
 
+#include <limits>
+
 namespace trelvane {
 
 // ---------------------------------------------------------------- FrameWidget
@@ -54,6 +56,13 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+void FrameWidget::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    for (LabelWidget* label : findChildren<LabelWidget*>(Qt::FindDirectChildrenOnly)) {
+        label->applyGeometry();
+    }
+}
+
 void FrameWidget::propertyChanged(Control& control, Property property) {
     if (!m_frame) {
         return;
@@ -96,34 +105,120 @@ LabelWidget::LabelWidget(Label& label, QWidget* parent) : QLabel(parent), m_labe
     applyGeometry();
 }
 
+namespace {
+
+// The narrowest a caption is drawn to stay within its room: about a narrow face's width.
+constexpr int kNarrowestStretch = 80;
+
+// The columns a label at `box` may reach within `parent` without passing its frame's border or
+// running under a control beside it on its rows (other labels are left out: they fit likewise).
+std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
+    const QWidget* parent = label.parentWidget();
+    if (!parent) {
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    }
+    const auto* frame = dynamic_cast<const FrameWidget*>(parent);
+    int first = frame ? 2 : 0;
+    int last = frame ? frame->innerRight() : parent->width() - 1;
+    for (const QObject* child : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (!other || other == &label || other->isHidden() || qobject_cast<const QLabel*>(other) ||
+            other->isWindow()) {
+            continue;
+        }
+        const QRect r = other->geometry();
+        if (r.bottom() < box.top() || r.top() > box.bottom()) {
+            continue;
+        }
+        // A control on the label's rows to its right (or starting inside its box) ends the
+        // room there; one to its left (or ending inside) starts it.
+        if (r.left() > box.left()) {
+            last = std::min(last, r.left() - 1);
+        } else if (r.right() < box.right()) {
+            first = std::max(first, r.right() + 1);
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
 void LabelWidget::applyGeometry() {
     const int left = twipsToPixels(m_label->left());
     const int top = twipsToPixels(m_label->top());
-    int width = twipsToPixels(m_label->width());
-    int height = twipsToPixels(m_label->height());
+    const int designWidth = twipsToPixels(m_label->width());
+    const int designHeight = twipsToPixels(m_label->height());
+    QFont shownFont = font();
+    if (shownFont.stretch() != QFont::AnyStretch) {
+        shownFont.setStretch(QFont::AnyStretch);
+        setFont(shownFont);
+    }
     // A label one line high shows its caption on one line: where this desktop's font is wider
     // than the design's, it grows rather than wrap into a clipped second line.
-    const bool oneLine = m_label->autoSize() || height < fontMetrics().height() * 3 / 2;
+    const bool oneLine = m_label->autoSize() || designHeight < fontMetrics().height() * 3 / 2;
     setWordWrap(!oneLine);
-    // What the caption takes with this desktop's font: on one line its whole length, else its
-    // longest word on a line and every line it wraps into at that width.
-    QSize wanted = sizeHint();
+    // Grown the way its alignment lets it grow, the label may reach only so far (its frame's
+    // border, a control beside it); up to that room its caption is drawn condensed.
+    const QRect box(left, top, designWidth, std::max(designHeight, fontMetrics().height()));
+    const auto [first, last] = labelReach(*this, box);
+    // A right-aligned caption ends before a control its design box runs into.
+    const int alignRight = m_label->alignment() == Alignment::Right
+                               ? std::max(left, std::min(left + designWidth - 1, last))
+                               : left + designWidth - 1;
+    int room = 0;
     if (!oneLine) {
-        wanted.setWidth(std::max(width, minimumSizeHint().width()));
-        wanted.setHeight(heightForWidth(wanted.width()));
+        room = std::min(designWidth, last + 1 - left);
+    } else if (m_label->alignment() == Alignment::Left) {
+        room = last + 1 - left;
+    } else if (m_label->alignment() == Alignment::Right) {
+        room = alignRight + 1 - first;
+    } else {
+        room = designWidth + 2 * std::min(left - first, last + 1 - left - designWidth);
     }
-    const bool grow = m_label->autoSize() || wanted.width() > width;
+    const auto* frame = dynamic_cast<const FrameWidget*>(parentWidget());
+    const int roomHeight =
+        frame && !oneLine ? frame->height() - top : std::numeric_limits<int>::max();
+    // What the caption takes with this desktop's font: on one line its whole length, else its
+    // longest word on a line and every line it wraps into at the width it has.
+    const auto wantedSize = [&] {
+        QSize wanted = sizeHint();
+        if (!oneLine) {
+            wanted.setWidth(std::max(std::max(room, 1), minimumSizeHint().width()));
+            wanted.setHeight(heightForWidth(wanted.width()));
+        }
+        return wanted;
+    };
+    QSize wanted = wantedSize();
+    const auto fits = [&] { return wanted.width() <= room && wanted.height() <= roomHeight; };
+    if (room > 0 && !fits()) {
+        int stretch = oneLine ? static_cast<int>(100LL * room / wanted.width()) : 100;
+        do {
+            stretch = std::max(kNarrowestStretch, std::min(stretch, 100) - 1);
+            shownFont.setStretch(stretch);
+            setFont(shownFont);
+            wanted = wantedSize();
+        } while (!fits() && stretch > kNarrowestStretch);
+        if (!fits()) {
+            // Narrower helps only where it makes the caption fit.
+            shownFont.setStretch(QFont::AnyStretch);
+            setFont(shownFont);
+            wanted = wantedSize();
+        }
+    }
+    const bool grow = m_label->autoSize() || wanted.width() > designWidth;
     int x = left;
-    if (grow) {
-        if (m_label->alignment() == Alignment::Right) {
-            x = left + width - wanted.width();
-        } else if (m_label->alignment() == Alignment::Center) {
+    int width = designWidth;
+    if (m_label->alignment() == Alignment::Right) {
+        width =
+            m_label->autoSize() ? wanted.width() : std::max(alignRight + 1 - left, wanted.width());
+        x = alignRight + 1 - width;
+    } else if (grow) {
+        if (m_label->alignment() == Alignment::Center) {
             x = left + (width - wanted.width()) / 2;
         }
         width = wanted.width();
     }
-    height = std::max(height, wanted.height());
-    setGeometry(x, top, width, height);
+    setGeometry(x, top, width, std::max(designHeight, wanted.height()));
 }
 
 void LabelWidget::propertyChanged(Control& control, Property property) {

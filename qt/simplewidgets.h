@@ -26,9 +26,13 @@ public:
     // The first row of the border, and the area the caption takes (empty without a caption).
     int borderTop() const;
     QRect captionRect() const;
+    // The last column inside the border: a label inside keeps its caption clear of it.
+    int innerRight() const { return width() - 3; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // The labels inside take the frame's new width.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     static constexpr int CaptionIndent = 6;
@@ -42,6 +46,11 @@ public:
     void propertyChanged(Control& control, Property property) override;
     void detach() override { m_label = nullptr; }
     QWidget* widget() override { return this; }
+    // The label takes its design size, and grows to show its whole caption with this desktop's
+    // font (an AutoSize label takes the caption's width), keeping the edge its alignment keeps.
+    // On one line, where that would pass its frame's border or run under a control beside it,
+    // the caption is drawn condensed (down to a narrow face's width) to stay clear of them.
+    void applyGeometry();
 
 protected:
     // A left click on the label goes to the model as the label's Click.
@@ -50,9 +59,6 @@ protected:
 private:
     // The caption as shown: a CR, alone or before LF, is a line break.
     QString shownCaption() const;
-    // The label takes its design size, and grows to show its whole caption with this desktop's
-    // font (an AutoSize label takes the caption's width), keeping the edge its alignment keeps.
-    void applyGeometry();
     Label* m_label;
 };
 

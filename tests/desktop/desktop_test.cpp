@@ -48,6 +48,7 @@ private slots:
     void dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise();
     void aDialogCannotBeLostAndShowingItAgainBringsItBack();
     void nothingTypedReachesAPaneDuringALoad();
+    void escapeFromTheKeyboardClicksTheCancelButton();
 };
 
 namespace {
@@ -102,6 +103,10 @@ unsigned long motifFunctions(WId window) {
         return ~0UL;
     }
     return values[1].trimmed().toULong(nullptr, 16);
+}
+
+bool iconic(WId window) {
+    return windowProperty(window, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
 }
 
 bool isMaximised(WId window) {
@@ -379,6 +384,11 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         {"Popup", [&] { dispatchUserEvent([&] { f.max1.userClick(); }); },
          [&] { return f.Popup.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_UTILITY"},
     };
+    // The main window keeps its own buttons.
+    QTRY_VERIFY(windowProperty(main, "_NET_WM_ALLOWED_ACTIONS")
+                    .contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")));
+    QVERIFY(windowProperty(main, "_NET_WM_ALLOWED_ACTIONS")
+                .contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE_VERT")));
     for (const Dialog& d : dialogs) {
         d.open();
         Form* form = d.form();
@@ -395,7 +405,7 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
                 std::string(d.name) == "Popup",
             d.name);
         // The window asks for neither a minimise nor a maximise function or button; openbox
-        // leaves minimising to its own keys for every window, so that action stays listed.
+        // takes minimise away from menus and toolbars alone, so that action stays listed.
         const unsigned long functions = motifFunctions(id);
         QVERIFY2(!(functions & kMotifMinimize) && !(functions & kMotifMaximize), d.name);
         const QString actions = windowProperty(id, "_NET_WM_ALLOWED_ACTIONS");
@@ -417,6 +427,20 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         QVERIFY2(windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")),
                  d.name);
         screenshot(QStringLiteral("dialog-") + QLatin1String(d.name));
+        // Iconified, the dialog comes straight back, or goes with its owner (openbox iconifies
+        // a window's owners with it); either way it is back, shown, when its owner is.
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(id)});
+        QTest::qWait(300);
+        QVERIFY2(!iconic(id) || iconic(main), d.name);
+        runTool(QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QString::number(main)});
+        QTRY_VERIFY2(!iconic(main) && !iconic(id) && view->isVisible(), d.name);
+        // Both painted again, the owner where the dialog leaves it in sight.
+        const QRect corner(p.view->client()->mapToGlobal(QPoint(0, 0)), QSize(40, 40));
+        if (!corner.intersects(view->frameGeometry())) {
+            QTRY_VERIFY2(screenShows(*p.view->client(), QRect(0, 0, 40, 40)), d.name);
+        }
+        QTRY_VERIFY2(screenShows(*view, QRect(0, 0, 40, 40)), d.name);
         dispatchUserEvent([form] { form->close(); });
         QCoreApplication::processEvents();
     }
@@ -470,6 +494,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
 
     // In the load's first pause: real keys from the X server, and the progress window's kind.
     bool loadExposed = false;
+    bool loadPainted = false;
     bool loadBack = false;
     QString loadType;
     QString loadState;
@@ -479,6 +504,8 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
         if (LoadDialogForm* dialog = p.form->LoadDialog.ifLoaded()) {
             if (FormView* view = p.platform.viewOf(*dialog)) {
                 loadExposed = QTest::qWaitForWindowExposed(view, 2000);
+                loadPainted = QTest::qWaitFor([&] { return screenShows(*view, view->rect()); });
+                screenshot(QStringLiteral("dialog-LoadDialog"));
                 loadType = windowProperty(view->winId(), "_NET_WM_WINDOW_TYPE");
                 loadState = windowProperty(view->winId(), "_NET_WM_STATE");
                 loadOwner = windowIds(windowProperty(view->winId(), "WM_TRANSIENT_FOR"));
@@ -490,7 +517,6 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
                                 .contains(QLatin1String("HIDDEN")) &&
                            view->isVisible() && !view->isMinimized();
                 });
-                screenshot(QStringLiteral("dialog-LoadDialog"));
             }
         }
     });
@@ -499,6 +525,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     QCOMPARE(p.form->boxtesto2.text().size(), text.size());
     QCOMPARE(p.form->num2.text(), QStringLiteral("200000"));
     QVERIFY(loadExposed);
+    QVERIFY(loadPainted);
     QVERIFY(loadBack);
     QVERIFY(loadType.contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG")));
     QVERIFY(loadState.contains(QLatin1String("_NET_WM_STATE_MODAL")));
@@ -510,6 +537,45 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     p.pane2()->setFocus();
     runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
     QTRY_COMPARE(p.form->boxtesto2.text().size(), text.size() + 2);
+}
+
+// Esc from the X server (as a user or xdotool types it) reaches the active window: it clicks the
+// cancel button where the form has one (the about box) and does nothing where it has none
+// (`Find` closes only by its "Annulla" button or its close box).
+void DesktopTest::escapeFromTheKeyboardClicksTheCancelButton() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    struct Case {
+        MenuItem Form1::*item;
+        std::function<Form*()> form;
+        bool closes;
+    };
+    Form1& f = *p.form;
+    const Case cases[] = {
+        {&Form1::help2, [&] { return f.frmAbout.ifLoaded(); }, true},
+        {&Form1::edit4, [&] { return f.Find.ifLoaded(); }, false},
+    };
+    for (const Case& c : cases) {
+        click(f.*c.item);
+        Form* form = c.form();
+        QVERIFY(form && form->visible());
+        FormView* view = p.platform.viewOf(*form);
+        QVERIFY(view && QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY(windowIds(rootProperty("_NET_ACTIVE_WINDOW")) ==
+                    std::vector<WId>{view->winId()});
+        QTRY_VERIFY(view->isActiveWindow());
+        const QByteArray name = form->name().toUtf8();
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        if (c.closes) {
+            // Closed, the about box is unloaded: only its slot is asked.
+            QTRY_VERIFY2(!c.form() || !c.form()->visible(), name.constData());
+        } else {
+            QTest::qWait(300);
+            QVERIFY2(form->visible() && view->isVisible(), name.constData());
+            dispatchUserEvent([form] { form->close(); });
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 QTEST_MAIN(DesktopTest)

@@ -169,17 +169,39 @@ void DesktopLookTest::labelsShowTheirWholeCaption() {
     const struct {
         const char* lingua;
         const char* language;
-    } languages[] = {
-        {"ita", "Italiano"}, {"eng", "English"}, {"fra", "Français"}, {"esp", "Español"}};
-    for (const auto& l : languages) {
-        RunningProgram p{QLatin1String(l.lingua)};
-        // The DTE column, with its captions in the language in force.
+        MenuItem Form1::*layout; // nullptr: the design layout
+        bool dte;
+    } cases[] = {
+        {"ita", "Italiano", nullptr, true},
+        {"eng", "English", nullptr, true},
+        {"fra", "Français", nullptr, true},
+        {"esp", "Español", nullptr, true},
+        // The reduced layouts take width off the option frames, the DTE column 500 twips more.
+        {"ita", "Italiano", &Form1::opz12, true},
+        {"eng", "English", &Form1::opz12, true},
+        {"fra", "Français", &Form1::opz12, false},
+        {"esp", "Español", &Form1::opz14, true},
+        {"ita", "Italiano", &Form1::opz16, true},
+        {"ita", "Italiano", &Form1::opz17, false},
+        {"eng", "English", &Form1::opz18, false},
+    };
+    for (const auto& c : cases) {
+        RunningProgram p{QLatin1String(c.lingua)};
         dispatchUserEvent([&] {
-            p.form->ShowDteColumn();
-            p.form->ApplyInterfaceTexts(QString::fromUtf8(l.language));
+            if (c.layout) {
+                ((*p.form).*c.layout).userClick();
+            }
+            if (c.dte) {
+                p.form->ShowDteColumn();
+            }
+            // The captions in the language in force.
+            p.form->ApplyInterfaceTexts(QString::fromUtf8(c.language));
         });
         QVERIFY(QTest::qWaitForWindowExposed(p.view));
-        QVERIFY(p.widget<QLabel>("Label14")->isVisibleTo(p.view));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.widget<QLabel>("Label14")->isVisibleTo(p.view), c.dte);
+        const QByteArray name =
+            QByteArray(c.lingua) + (c.layout ? "-" + ((*p.form).*c.layout).name().toUtf8() : "");
         for (QLabel* label : p.view->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(p.view) || label->text().isEmpty()) {
                 continue;
@@ -187,12 +209,38 @@ void DesktopLookTest::labelsShowTheirWholeCaption() {
             const QRect room = label->contentsRect();
             const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
             const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-            const QString what = QLatin1String(l.lingua) + QLatin1Char('/') + label->objectName() +
+            const QString what = QString::fromUtf8(name) + QLatin1Char('/') + label->objectName() +
                                  QStringLiteral(": ") + label->text();
             QVERIFY2(needed.width() <= room.width(), qPrintable(what));
             QVERIFY2(needed.height() <= room.height(), qPrintable(what));
+            // Neither cut by the frame around it nor run under a control beside it (the layout
+            // may put a control over a label's rows in its own column).
+            const QRect shown = needed.translated(label->pos());
+            QWidget* around = label->parentWidget();
+            const auto* frame = dynamic_cast<const FrameWidget*>(around);
+            const int right = frame ? frame->innerRight() : around->width() - 1;
+            QVERIFY2(shown.right() <= right && shown.bottom() < around->height(), qPrintable(what));
+            const Control* model = nullptr;
+            for (const Control* control : p.form->controls()) {
+                model = control->name() == label->objectName() ? control : model;
+            }
+            if (!model) {
+                continue;
+            }
+            const QRect design(twipsToPixels(model->left()), twipsToPixels(model->top()),
+                               twipsToPixels(model->width()), twipsToPixels(model->height()));
+            for (QWidget* other : around->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect r = other->geometry();
+                const bool sameColumn = r.intersects(design) && r.left() <= design.left() &&
+                                        r.right() >= design.right();
+                if (other != label && other->isVisibleTo(p.view) && !qobject_cast<QLabel*>(other) &&
+                    !sameColumn) {
+                    QVERIFY2(!other->geometry().intersects(shown),
+                             qPrintable(what + QStringLiteral(" under ") + other->objectName()));
+                }
+            }
         }
-        QVERIFY(p.saveScreenshot(l.lingua));
+        QVERIFY(p.saveScreenshot(name.constData()));
     }
 }
 

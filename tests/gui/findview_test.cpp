@@ -15,6 +15,7 @@ class FindViewTest : public QObject {
 
 private slots:
     void labelsChooseTheirOptionsAndEnterSearches();
+    void iconifiedWithoutItsOwnerItComesStraightBack();
 };
 
 void FindViewTest::labelsChooseTheirOptionsAndEnterSearches() {
@@ -42,6 +43,25 @@ void FindViewTest::labelsChooseTheirOptionsAndEnterSearches() {
     QCOMPARE(p.form->boxtesto1.selLength(), 6);
     QVERIFY(p.boxes.empty());
     QVERIFY(p.form->edit5.enabled());
+}
+
+// The dialog has no minimise button: a window manager that iconifies it alone would lose it
+// behind its owner; one that iconifies the owner with it gets both back together.
+void FindViewTest::iconifiedWithoutItsOwnerItComesStraightBack() {
+    RunningProgram p;
+    dispatchUserEvent([&] { p.form->edit4.userClick(); });
+    FormView* find = p.platform.viewOf(*p.form->Find);
+    QVERIFY(find);
+    QTRY_VERIFY(find->isVisible());
+    find->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!find->isMinimized());
+    QVERIFY(find->isVisible());
+
+    p.view->setWindowState(Qt::WindowMinimized);
+    find->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QVERIFY(find->isMinimized());
+    QVERIFY(p.form->Find->visible());
 }
 
 QTEST_MAIN(FindViewTest)
