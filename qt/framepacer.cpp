@@ -29,13 +29,26 @@ FramePacer::FramePacer(QWidget& window) : QObject(&window), m_window(window) {
 }
 
 bool FramePacer::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != &m_window || e->type() != QEvent::UpdateRequest) {
+    if (watched != &m_window) {
+        return false;
+    }
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        m_reshaped = true;
+        return false;
+    case QEvent::UpdateRequest:
+        break;
+    default:
         return false;
     }
     const qint64 since = m_sincePaint.isValid() ? m_sincePaint.elapsed() : kFrameMs;
-    if (since >= kFrameMs) {
+    if (since >= kFrameMs || s_pauses == 0 || m_reshaped) {
         m_held.stop();
         m_sincePaint.start();
+        m_reshaped = false;
         return false;
     }
     // The window keeps its request as sent until it is taken, so it asks no more meanwhile:

@@ -15,9 +15,20 @@ namespace trelvane {
 // shows in the end is the same.
 //
 // A state load lets pending events run after every chunk it appends, and each chunk moves the
-// progress bars and the count boxes: without this, every pause would repaint them.
+// progress bars and the count boxes: without this, every pause would repaint them. Requests are
+// held only inside such a pause (`Pause`), and never after the window was resized, moved, shown
+// or changed state: those paint at once, as without pacing.
 class FramePacer final : public QObject {
 public:
+    // While one lives, update requests of paced windows may be held.
+    class Pause final {
+    public:
+        Pause() { ++s_pauses; }
+        ~Pause() { --s_pauses; }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+    };
+
     // Paces `window` (a top-level widget); the pacer is its child and goes with it.
     static void pace(QWidget& window);
     // True while a paint of `window` waits for its frame.
@@ -32,9 +43,12 @@ protected:
 private:
     explicit FramePacer(QWidget& window);
 
+    static inline int s_pauses = 0;
+
     QWidget& m_window;
     QElapsedTimer m_sincePaint;
     QTimer m_held;
+    bool m_reshaped = true; // resized, moved, shown or changed state since the last paint
 };
 
 } // namespace trelvane

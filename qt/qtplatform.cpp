@@ -438,6 +438,7 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtPlatform::processPendingEvents() {
+    const FramePacer::Pause pause;
     QCoreApplication::processEvents();
 }
 

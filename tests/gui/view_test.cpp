@@ -290,7 +290,7 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
         ++changes;
         p.form->num1.setText(QString::number(changes));
         p.form->Label1.setCaption(QStringLiteral("titolo %1").arg(changes));
-        QCoreApplication::processEvents();
+        p.platform.processPendingEvents();
     }
     const qint64 frames = clock.elapsed() / 16 + 2;
     QVERIFY2(changes > 2 * frames, "the changes should come faster than the frames");
