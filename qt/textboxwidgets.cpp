@@ -310,7 +310,7 @@ void PaneEdit::flushPendingUpdate() {
     const int inserted = length - head - tail;
     if (removed == 0 && inserted == 0) {
         // Nothing to show anew.
-    } else if (head == 0 && removed == shownLength) {
+    } else if (head == 0 && removed == shownLength && shownLength > 0) {
         showWholeText();
     } else {
         applyEdit(head, removed, inserted);
