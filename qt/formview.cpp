@@ -578,6 +578,14 @@ void FormView::formChanged(Form& form, Property property) {
     case Property::Activation:
         bringToFront();
         break;
+    case Property::Enabled:
+        // Boxes that showed the model's text once a frame while input was held show it now.
+        if (form.enabled()) {
+            for (LineEditBox* box : findChildren<LineEditBox*>()) {
+                box->flushPendingText();
+            }
+        }
+        break;
     case Property::Visible:
         showForm(form.visible());
         if (!form.visible() && form.isClosed()) {

@@ -33,6 +33,8 @@ public:
     static void pace(QWidget& window);
     // True while a paint of `window` waits for its frame.
     static bool holds(const QWidget& window);
+    // True inside a load's pause.
+    static bool pausing() { return s_pauses > 0; }
 
     // The shortest time between two paints of a window.
     static constexpr int kFrameMs = 16;

@@ -143,11 +143,17 @@ std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
 
 } // namespace
 
+QRect LabelWidget::designBox() const {
+    return QRect(twipsToPixels(m_label->left()), twipsToPixels(m_label->top()),
+                 twipsToPixels(m_label->width()), twipsToPixels(m_label->height()));
+}
+
 void LabelWidget::applyGeometry() {
-    const int left = twipsToPixels(m_label->left());
-    const int top = twipsToPixels(m_label->top());
-    const int designWidth = twipsToPixels(m_label->width());
-    const int designHeight = twipsToPixels(m_label->height());
+    m_appliedBox = designBox();
+    const int left = m_appliedBox.left();
+    const int top = m_appliedBox.top();
+    const int designWidth = m_appliedBox.width();
+    const int designHeight = m_appliedBox.height();
     QFont shownFont = font();
     if (shownFont.stretch() != QFont::AnyStretch) {
         shownFont.setStretch(QFont::AnyStretch);
@@ -239,7 +245,11 @@ void LabelWidget::propertyChanged(Control& control, Property property) {
         applyGeometry();
         break;
     case Property::Geometry:
-        applyGeometry();
+        // A box moved by less than a pixel (a progress bar grown by a few twips) shows as it
+        // did; everything else the geometry depends on applies it anew when it changes.
+        if (designBox() != m_appliedBox) {
+            applyGeometry();
+        }
         break;
     case Property::Font:
         applyCommonProperty(control, *this, property);

@@ -59,7 +59,11 @@ protected:
 private:
     // The caption as shown: a CR, alone or before LF, is a line break.
     QString shownCaption() const;
+    // The model's box in pixels.
+    QRect designBox() const;
     Label* m_label;
+    // The design box the last geometry was worked out for.
+    QRect m_appliedBox;
 };
 
 class ButtonWidget final : public QPushButton, public ControlBinding {

@@ -122,6 +122,8 @@ void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
 namespace {
 // The shortest time between two updates of the document: one frame.
 constexpr int kFrameMs = FramePacer::kFrameMs;
+// How often a pane takes appended text during a load.
+constexpr qint64 kPausedUpdateMs = 500;
 } // namespace
 
 PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
@@ -138,7 +140,17 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setVerticalScrollBarPolicy((bars & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     m_flushTimer.setSingleShot(true);
-    connect(&m_flushTimer, &QTimer::timeout, this, [this] { flushPendingUpdate(); });
+    connect(&m_flushTimer, &QTimer::timeout, this, [this] {
+        // Inside a load's pauses the document takes the appended text only now and then: each
+        // update also moves the scroll bars and repaints the pane. Outside them (the load is
+        // over) it takes the rest at once.
+        if (FramePacer::pausing() && m_sinceFlush.isValid() &&
+            m_sinceFlush.elapsed() < kPausedUpdateMs) {
+            m_flushTimer.start(0);
+            return;
+        }
+        flushPendingUpdate();
+    });
     // Anything that reaches the document without the model (it should not happen) is undone
     // by showing the model's text again.
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
@@ -298,7 +310,7 @@ void PaneEdit::flushPendingUpdate() {
     const int inserted = length - head - tail;
     if (removed == 0 && inserted == 0) {
         // Nothing to show anew.
-    } else if (head == 0 && removed == shownLength) {
+    } else if (head == 0 && removed == shownLength && shownLength > 0) {
         showWholeText();
     } else {
         applyEdit(head, removed, inserted);
@@ -496,10 +508,29 @@ LineEditBox::LineEditBox(FormView& view, TextBox& box, QWidget* parent)
             showModelSelection();
         }
     });
+    m_textTimer.setSingleShot(true);
+    connect(&m_textTimer, &QTimer::timeout, this, [this] { flushPendingText(); });
     applyAllCommonProperties(box, *this);
     setReadOnly(box.locked());
     setText(box.text());
     showModelSelection();
+}
+
+void LineEditBox::showModelText() {
+    setText(m_box->text());
+    showModelSelection();
+    m_sinceText.start();
+}
+
+void LineEditBox::flushPendingText() {
+    if (!m_textPending) {
+        return;
+    }
+    m_textPending = false;
+    m_textTimer.stop();
+    if (m_box) {
+        showModelText();
+    }
 }
 
 void LineEditBox::propertyChanged(Control& control, Property property) {
@@ -514,15 +545,26 @@ void LineEditBox::propertyChanged(Control& control, Property property) {
 }
 
 void LineEditBox::textReplaced(Control&, int, int, int) {
-    if (m_box) {
+    if (!m_box) {
+        return;
+    }
+    const Form* form = m_view.form();
+    if (form == nullptr || form->enabled()) {
         // One-line boxes hold short texts: showing the whole text again costs little.
-        setText(m_box->text());
-        showModelSelection();
+        m_textPending = false;
+        m_textTimer.stop();
+        showModelText();
+        return;
+    }
+    m_textPending = true;
+    if (!m_textTimer.isActive()) {
+        const qint64 since = m_sinceText.isValid() ? m_sinceText.elapsed() : kFrameMs;
+        m_textTimer.start(static_cast<int>(std::clamp<qint64>(kFrameMs - since, 0, kFrameMs)));
     }
 }
 
 void LineEditBox::selectionChanged(Control&, bool) {
-    if (m_box) {
+    if (m_box && !m_textPending) {
         showModelSelection();
     }
 }
@@ -553,6 +595,9 @@ void LineEditBox::reportSelection() {
 }
 
 bool LineEditBox::event(QEvent* e) {
+    if (m_textPending && e->type() != QEvent::Paint && e->type() != QEvent::Timer) {
+        flushPendingText();
+    }
     if (m_box && menuTakesKey(m_view, e)) {
         return true;
     }

@@ -98,9 +98,17 @@ private:
 };
 
 // A one-line text box, with the same routing as PaneEdit. Positions are the model's own.
+//
+// While its window takes no input (a state load runs), the box shows the model's text at most
+// once a frame: a load sets the count boxes after every chunk it appends. The text is brought up
+// to date before any event the widget handles other than its paint, and when the window takes
+// input again (flushPendingText).
 class LineEditBox final : public QLineEdit, public ControlBinding {
 public:
     LineEditBox(FormView& view, TextBox& box, QWidget* parent);
+
+    // Shows the model's text and selection now, if a change waits.
+    void flushPendingText();
 
     void propertyChanged(Control& control, Property property) override;
     void textReplaced(Control& control, int position, int removed, int inserted) override;
@@ -123,9 +131,13 @@ protected:
 private:
     void reportSelection();
     void showModelSelection();
+    void showModelText();
 
     FormView& m_view;
     TextBox* m_box;
+    bool m_textPending = false;
+    QTimer m_textTimer;
+    QElapsedTimer m_sinceText;
 };
 
 } // namespace trelvane

@@ -3,6 +3,7 @@
 #include "qt/qtplatform.h"
 #include "qt/textboxwidgets.h"
 #include "runningprogram.h"
+#include "states/slotfile.h"
 #include "workspace/form1.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ private slots:
     void appendsAreIncrementalEdits();
     void aRunOfAppendsReachesTheDocumentAsFewEdits();
     void aStreamOfChangesPaintsEachWindowOnceAFrame();
+    void aStateLoadShowsItsTextsAndCountsWhenItEnds();
     void aTextGivenBackLeavesTheDocumentAsItIs();
     void aVeryLongLineShowsAsRowsAndMapsPositions();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
@@ -302,6 +304,48 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
     QCOMPARE(count->text(), QString::number(changes));
     QCOMPARE(title->text(), QStringLiteral("titolo %1").arg(changes));
     QTRY_VERIFY(titlePaints.paints > 0);
+}
+
+void ViewTest::aStateLoadShowsItsTextsAndCountsWhenItEnds() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    SlotFile::Content content;
+    for (int line = 0; content.text1.size() < 100000; ++line) {
+        content.text1 += QByteArray(48, static_cast<char>('a' + line % 26)) + "\r\n";
+    }
+    content.text2 = content.text1.toUpper() + "FINE";
+    content.counterMode = 1;
+    content.breakAsOne = 1;
+    QFile slot(p.folder.filePath(QStringLiteral("slot1.tsf")));
+    QVERIFY(slot.open(QIODevice::WriteOnly));
+    slot.write(SlotFile::compose(content));
+    slot.close();
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    auto* count1 = p.widget<QLineEdit>("num1");
+    auto* count2 = p.widget<QLineEdit>("num2");
+    int countTexts = 0;
+    QObject::connect(count2, &QLineEdit::textChanged, [&] { ++countTexts; });
+    int paneEdits = 0;
+    QObject::connect(pane->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int) { ++paneEdits; });
+    QElapsedTimer clock;
+    clock.start();
+    dispatchUserEvent([&] { p.form->filelstate_Click(); });
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(p.form->boxtesto2.text().size(), content.text2.size());
+    // Each of the 200 chunks set the counts: the boxes took them at most once a frame, the
+    // panes now and then; and as soon as the load is over the boxes show the last counts.
+    QVERIFY2(countTexts <= elapsed / 16 + 2, qPrintable(QString::number(countTexts)));
+    QVERIFY2(paneEdits <= elapsed / 500 + 2, qPrintable(QString::number(paneEdits)));
+    QCOMPARE(count1->text(), p.form->num1.text());
+    QCOMPARE(count2->text(), p.form->num2.text());
+    QCOMPARE(count2->text(), QString::number(content.text2.size() - content.text2.count("\r\n")));
+    // The panes take the rest of the texts at once, the caret where the model has it.
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(p.form->boxtesto2.text()));
+    QCOMPARE(p.widget<QPlainTextEdit>("boxtesto1")->toPlainText(),
+             LineBreakMap::display(p.form->boxtesto1.text()));
+    QCOMPARE(pane->toModelPosition(pane->textCursor().position()), p.form->boxtesto2.selStart());
 }
 
 void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
