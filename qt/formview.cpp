@@ -115,6 +115,14 @@ bool shownOnForm(const Control& control) {
     return true;
 }
 
+// `place` moved up and left as far as a window of `size` needs to fit in `area`, never past the
+// area's top-left corner.
+QPoint placedWithin(const QRect& area, QPoint place, const QSize& size) {
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    return place;
+}
+
 } // namespace
 
 FormView::FormView(QtPlatform& platform, Form& form, FormView* owner)
@@ -493,9 +501,7 @@ void FormView::keepOnScreen() {
     m_keepOnScreenPending = false;
     const QRect area = screen->availableGeometry();
     const QRect frame = frameGeometry();
-    QPoint place = frame.topLeft();
-    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
-    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+    const QPoint place = placedWithin(area, frame.topLeft(), frame.size());
     if (place != frame.topLeft()) {
         move(place);
     }
@@ -527,11 +533,8 @@ void FormView::placeForFirstShow() {
     if (position == StartUpPosition::CenterOwner && owner && owner->isVisible()) {
         around = owner->frameGeometry();
     }
-    QPoint place = around.center() - QPoint(size.width() / 2, size.height() / 2);
     // The title bar stays on the screen.
-    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
-    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
-    move(place);
+    move(placedWithin(area, around.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
 void FormView::showForm(bool visible) {
