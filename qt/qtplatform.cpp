@@ -438,8 +438,18 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtPlatform::processPendingEvents() {
-    const FramePacer::Pause pause;
-    QCoreApplication::processEvents();
+    // A state load pauses after every chunk it appends, thousands of times a second, and each
+    // look at the event queue costs a poll of the display connection: within a millisecond of
+    // the last look nothing has come that could not wait for the next one.
+    constexpr qint64 kPauseSpacingNs = 1'000'000;
+    if (m_sincePause.isValid() && m_sincePause.nsecsElapsed() < kPauseSpacingNs) {
+        return;
+    }
+    {
+        const FramePacer::Pause pause;
+        QCoreApplication::processEvents();
+    }
+    m_sincePause.start();
 }
 
 // ---------------------------------------------------------------- system

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -117,6 +118,8 @@ private:
     std::set<int> m_held;
     const QEvent* m_lastKeyEvent = nullptr;
     quint64 m_lastKeyTimestamp = 0;
+    // Since pending events last ran in a pause.
+    QElapsedTimer m_sincePause;
 };
 
 } // namespace trelvane

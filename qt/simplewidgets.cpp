@@ -155,17 +155,14 @@ void LabelWidget::applyGeometry() {
     const int designWidth = m_appliedBox.width();
     const int designHeight = m_appliedBox.height();
     QFont shownFont = font();
-    if (shownFont.stretch() != QFont::AnyStretch) {
-        shownFont.setStretch(QFont::AnyStretch);
-        setFont(shownFont);
-    }
+    shownFont.setStretch(QFont::AnyStretch);
+    const int lineHeight = QFontMetrics(shownFont).height();
     // A label one line high shows its caption on one line: where this desktop's font is wider
     // than the design's, it grows rather than wrap into a clipped second line.
-    const bool oneLine = m_label->autoSize() || designHeight < fontMetrics().height() * 3 / 2;
-    setWordWrap(!oneLine);
+    const bool oneLine = m_label->autoSize() || designHeight < lineHeight * 3 / 2;
     // Grown the way its alignment lets it grow, the label may reach only so far (its frame's
     // border, a control beside it); up to that room its caption is drawn condensed.
-    const QRect box(left, top, designWidth, std::max(designHeight, fontMetrics().height()));
+    const QRect box(left, top, designWidth, std::max(designHeight, lineHeight));
     const auto [first, last] = labelReach(*this, box);
     // A right-aligned caption ends before a control its design box runs into.
     const int alignRight = m_label->alignment() == Alignment::Right
@@ -184,32 +181,52 @@ void LabelWidget::applyGeometry() {
     const auto* frame = dynamic_cast<const FrameWidget*>(parentWidget());
     const int roomHeight =
         frame && !oneLine ? frame->height() - top : std::numeric_limits<int>::max();
-    // What the caption takes with this desktop's font: on one line its whole length, else its
-    // longest word on a line and every line it wraps into at the width it has.
-    const auto wantedSize = [&] {
-        QSize wanted = sizeHint();
-        if (!oneLine) {
-            wanted.setWidth(std::max(std::max(room, 1), minimumSizeHint().width()));
-            wanted.setHeight(heightForWidth(wanted.width()));
+    // Measuring a caption, at several widths of its font where it must be condensed, is slow:
+    // the same caption in the same font and room (a progress bar that grows) measures as it
+    // did last time.
+    const Measure measure{text(), shownFont, frameStyle(), oneLine, room, roomHeight};
+    QSize wanted;
+    if (m_measured && measure == m_measure) {
+        if (font() != m_measuredFont) {
+            setFont(m_measuredFont);
         }
-        return wanted;
-    };
-    QSize wanted = wantedSize();
-    const auto fits = [&] { return wanted.width() <= room && wanted.height() <= roomHeight; };
-    if (room > 0 && !fits()) {
-        int stretch = oneLine ? static_cast<int>(100LL * room / wanted.width()) : 100;
-        do {
-            stretch = std::max(kNarrowestStretch, std::min(stretch, 100) - 1);
-            shownFont.setStretch(stretch);
+        wanted = m_measuredSize;
+    } else {
+        if (font().stretch() != QFont::AnyStretch) {
             setFont(shownFont);
-            wanted = wantedSize();
-        } while (!fits() && stretch > kNarrowestStretch);
-        if (!fits()) {
-            // Narrower helps only where it makes the caption fit.
-            shownFont.setStretch(QFont::AnyStretch);
-            setFont(shownFont);
-            wanted = wantedSize();
         }
+        setWordWrap(!oneLine);
+        // What the caption takes with this desktop's font: on one line its whole length, else
+        // its longest word on a line and every line it wraps into at the width it has.
+        const auto wantedSize = [&] {
+            QSize size = sizeHint();
+            if (!oneLine) {
+                size.setWidth(std::max(std::max(room, 1), minimumSizeHint().width()));
+                size.setHeight(heightForWidth(size.width()));
+            }
+            return size;
+        };
+        wanted = wantedSize();
+        const auto fits = [&] { return wanted.width() <= room && wanted.height() <= roomHeight; };
+        if (room > 0 && !fits()) {
+            int stretch = oneLine ? static_cast<int>(100LL * room / wanted.width()) : 100;
+            do {
+                stretch = std::max(kNarrowestStretch, std::min(stretch, 100) - 1);
+                shownFont.setStretch(stretch);
+                setFont(shownFont);
+                wanted = wantedSize();
+            } while (!fits() && stretch > kNarrowestStretch);
+            if (!fits()) {
+                // Narrower helps only where it makes the caption fit.
+                shownFont.setStretch(QFont::AnyStretch);
+                setFont(shownFont);
+                wanted = wantedSize();
+            }
+        }
+        m_measure = measure;
+        m_measured = true;
+        m_measuredFont = font();
+        m_measuredSize = wanted;
     }
     const bool grow = m_label->autoSize() || wanted.width() > designWidth;
     int x = left;

@@ -64,6 +64,20 @@ private:
     Label* m_label;
     // The design box the last geometry was worked out for.
     QRect m_appliedBox;
+    // What the caption was last measured in, and what it took.
+    struct Measure {
+        QString caption;
+        QFont font;
+        int frameStyle = 0;
+        bool oneLine = false;
+        int room = 0;
+        int roomHeight = 0;
+        bool operator==(const Measure&) const = default;
+    };
+    Measure m_measure;
+    bool m_measured = false;
+    QFont m_measuredFont;
+    QSize m_measuredSize;
 };
 
 class ButtonWidget final : public QPushButton, public ControlBinding {

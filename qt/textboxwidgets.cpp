@@ -10,6 +10,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -146,42 +148,50 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
         // over) it takes the rest at once.
         if (FramePacer::pausing() && m_sinceFlush.isValid() &&
             m_sinceFlush.elapsed() < kPausedUpdateMs) {
+            forwardPendingUpdate();
             m_flushTimer.start(0);
             return;
         }
         flushPendingUpdate();
     });
-    // Anything that reaches the document without the model (it should not happen) is undone
-    // by showing the model's text again.
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
-        if (m_applying || m_resyncQueued || !m_box) {
-            return;
-        }
-        m_resyncQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_resyncQueued = false;
-                if (m_box) {
-                    dropPendingUpdate();
-                    showWholeText();
-                    showModelSelection(false);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    watchDocument();
     applyAllCommonProperties(box, *this);
     applyLocked();
     showWholeText();
     showModelSelection(false);
 }
 
+void PaneEdit::watchDocument() {
+    // Anything that reaches the document without the model (it should not happen) is undone
+    // by showing the model's text again.
+    m_documentWatch =
+        connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
+            if (m_applying || m_resyncQueued || !m_box) {
+                return;
+            }
+            m_resyncQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_resyncQueued = false;
+                    if (m_box) {
+                        dropPendingUpdate();
+                        m_builder.reset();
+                        showWholeText();
+                        showModelSelection(false);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+}
+
 int PaneEdit::widgetLength() const {
-    return document()->characterCount() - 1;
+    return m_builder ? m_builtLength : document()->characterCount() - 1;
 }
 
 void PaneEdit::detach() {
     dropPendingUpdate();
+    m_builder.reset();
     m_box = nullptr;
 }
 
@@ -225,11 +235,19 @@ void PaneEdit::propertyChanged(Control& control, Property property) {
     applyCommonProperty(control, *this, property);
 }
 
-void PaneEdit::showWholeText() {
-    m_applying = true;
+void PaneEdit::showWholeText(bool toBuilder) {
     m_map.reset();
     m_shownText = m_box->text();
-    setPlainText(m_rows.displayWhole(m_shownText));
+    QString shown = m_rows.displayWhole(m_shownText);
+    if (toBuilder) {
+        // A document begun anew: what the one being built holds is of no use.
+        m_builtLength = static_cast<int>(shown.size());
+        m_builder.reset();
+        m_builder = std::make_unique<DocumentBuilder>(std::move(shown));
+        return;
+    }
+    m_applying = true;
+    setPlainText(shown);
     m_applying = false;
 }
 
@@ -256,7 +274,7 @@ void PaneEdit::selectionChanged(Control&, bool scroll) {
     if (!m_box) {
         return;
     }
-    if (m_pending) {
+    if (m_pending || m_builder) {
         m_scrollPending = m_scrollPending || scroll;
         return;
     }
@@ -281,41 +299,78 @@ void PaneEdit::dropPendingUpdate() {
 }
 
 void PaneEdit::flushPendingUpdate() {
-    if (!m_pending) {
+    updateDocument(false);
+}
+
+namespace {
+// Below this length a pane's text is laid into the worker's document from the start when a
+// load's edits begin to go there: copying it costs the window's thread little, and the worker
+// lays it out again well within the half second before the next update.
+constexpr int kBuildSeedLimit = 1 << 22;
+} // namespace
+
+void PaneEdit::forwardPendingUpdate() {
+    // Once a frame: each time the pane keeps a share of the model's text, the model's next
+    // append copies it.
+    if (!m_pending || (m_sinceForward.isValid() && m_sinceForward.elapsed() < kFrameMs) ||
+        (!m_builder && widgetLength() > kBuildSeedLimit)) {
+        return;
+    }
+    updateDocument(true);
+    m_sinceForward.start();
+}
+
+void PaneEdit::updateDocument(bool toBuilder) {
+    if (!m_pending && (toBuilder || !m_builder)) {
         return;
     }
     const bool scroll = m_scrollPending;
-    int head = m_sameHead;
-    int tail = m_sameTail;
-    const int shownLength = m_shownLength;
-    dropPendingUpdate();
-    if (!m_box) {
-        return;
-    }
+    m_scrollPending = false;
     QElapsedTimer cost;
     cost.start();
-    const QString& text = m_box->text();
-    const int length = static_cast<int>(text.size());
-    // The changes may have given back part of what the document shows: narrow the edit to
-    // what really differs.
-    const int common = std::min(shownLength, length);
-    if (m_shownText.size() == shownLength && head + tail <= common) {
-        head += static_cast<int>(commonHead(m_shownText.constData() + head, text.constData() + head,
-                                            common - head - tail));
-        tail +=
-            static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
-                                        text.constData() + length - tail, common - head - tail));
+    if (m_pending) {
+        int head = m_sameHead;
+        int tail = m_sameTail;
+        const int shownLength = m_shownLength;
+        dropPendingUpdate();
+        if (!m_box) {
+            m_builder.reset();
+            return;
+        }
+        // Edits go where the text the maps describe is: the worker's document while one is
+        // being built.
+        const bool viaBuilder = toBuilder || m_builder;
+        const QString& text = m_box->text();
+        const int length = static_cast<int>(text.size());
+        // The changes may have given back part of what the document shows: narrow the edit
+        // to what really differs.
+        const int common = std::min(shownLength, length);
+        if (m_shownText.size() == shownLength && head + tail <= common) {
+            head += static_cast<int>(commonHead(m_shownText.constData() + head,
+                                                text.constData() + head, common - head - tail));
+            tail += static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
+                                                text.constData() + length - tail,
+                                                common - head - tail));
+        }
+        const int removed = shownLength - head - tail;
+        const int inserted = length - head - tail;
+        if (removed == 0 && inserted == 0) {
+            // Nothing to show anew.
+        } else if (head == 0 && removed == shownLength && shownLength > 0) {
+            showWholeText(viaBuilder);
+        } else {
+            applyEdit(head, removed, inserted, viaBuilder);
+        }
+        m_shownText = text;
     }
-    const int removed = shownLength - head - tail;
-    const int inserted = length - head - tail;
-    if (removed == 0 && inserted == 0) {
-        // Nothing to show anew.
-    } else if (head == 0 && removed == shownLength && shownLength > 0) {
-        showWholeText();
-    } else {
-        applyEdit(head, removed, inserted);
+    if (toBuilder) {
+        // The selection is shown with the document that holds the text.
+        m_scrollPending = scroll;
+        return;
     }
-    m_shownText = text;
+    if (m_builder) {
+        takeBuiltDocument();
+    }
     // Every text change moves the model's caret; the document's cursor moved with the edit.
     showModelSelection(scroll);
     m_updateCostMs = cost.elapsed();
@@ -323,23 +378,63 @@ void PaneEdit::flushPendingUpdate() {
     m_sinceFlush.start();
 }
 
-void PaneEdit::applyEdit(int position, int removed, int inserted) {
+void PaneEdit::applyEdit(int position, int removed, int inserted, bool toBuilder) {
     const QString& text = m_box->text();
-    m_applying = true;
+    if (toBuilder && !m_builder) {
+        // The worker's document begins as a copy of what the pane shows.
+        m_map.reset();
+        QString shown = m_rows.displayWhole(m_shownText);
+        m_builtLength = static_cast<int>(shown.size());
+        m_builder = std::make_unique<DocumentBuilder>(std::move(shown));
+    }
     const LineBreakMap::Edit edit =
         m_map.prepareEdit(text, plainLength(), position, removed, inserted);
     RowBreaks::Span span = m_rows.prepare(text, edit);
-    QTextCursor cursor(document());
-    cursor.setPosition(span.widgetStart);
-    cursor.setPosition(span.widgetEnd, QTextCursor::KeepAnchor);
-    if (span.shown.isEmpty()) {
-        cursor.removeSelectedText();
+    if (m_builder) {
+        m_builtLength += static_cast<int>(span.shown.size()) - (span.widgetEnd - span.widgetStart);
+        m_builder->replace(span.widgetStart, span.widgetEnd, span.shown);
     } else {
-        cursor.insertText(span.shown);
+        m_applying = true;
+        QTextCursor cursor(document());
+        replaceRange(cursor, span.widgetStart, span.widgetEnd, span.shown);
+        m_applying = false;
     }
     m_map.commitEdit(edit, span.insertedPlain);
     m_rows.commit(span);
+}
+
+void PaneEdit::takeBuiltDocument() {
+    std::unique_ptr<QTextDocument> built = m_builder->take();
+    const int builtLength = m_builtLength;
+    m_builder.reset();
+    if (!built || built->characterCount() - 1 != builtLength) {
+        // The worker could not build it (out of memory): the pane shows the text itself.
+        showWholeText();
+        return;
+    }
+    // The new document takes the pane's settings; without a layout yet, that lays out nothing.
+    QTextDocument* old = document();
+    built->setDefaultFont(old->defaultFont());
+    built->setDefaultTextOption(old->defaultTextOption());
+    built->setDocumentMargin(old->documentMargin());
+    built->setUseDesignMetrics(old->useDesignMetrics());
+    built->setDefaultCursorMoveStyle(old->defaultCursorMoveStyle());
+    built->setDocumentLayout(new QPlainTextDocumentLayout(built.get()));
+    built->setParent(this);
+    const int horizontal = horizontalScrollBar()->value();
+    const int vertical = verticalScrollBar()->value();
+    disconnect(m_documentWatch);
+    const QPointer<QTextDocument> previous(old);
+    m_applying = true;
+    setDocument(built.release());
     m_applying = false;
+    // The first document belongs to the widget, which drops it itself; the pane's own go here.
+    if (previous && previous != document()) {
+        delete previous.data();
+    }
+    watchDocument();
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
 }
 
 void PaneEdit::showModelSelection(bool scroll) {
@@ -368,7 +463,7 @@ void PaneEdit::reportSelection() {
 }
 
 void PaneEdit::flushForInput(const QEvent* e) {
-    if (!m_pending) {
+    if (!hasPendingUpdate()) {
         return;
     }
     switch (e->type()) {

@@ -2,6 +2,7 @@
 
 #include "model/textbox.h"
 #include "qt/controlbinding.h"
+#include "qt/documentbuilder.h"
 #include "qt/linebreakmap.h"
 
 #include <QElapsedTimer>
@@ -24,6 +25,11 @@ class FormView;
 // A line longer than 1024 characters shows as rows (RowBreaks), so that no change
 // lays out more than a row. An update that leaves the text as the document shows it (the text
 // cleared and given back) changes nothing in the document.
+//
+// Inside a state load's pauses the document takes the model's text at most twice a second. The
+// edits in between go to a document built on a worker thread (DocumentBuilder), which the pane
+// takes in place of its own at the next update, so the paragraphs of a long text are made
+// beside the window's thread while the load counts.
 class PaneEdit final : public QPlainTextEdit, public ControlBinding {
 public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
@@ -39,7 +45,7 @@ public:
     int toWidgetPosition(int modelPos);
     int toModelPosition(int widgetPos);
     // True while model changes wait to reach the document.
-    bool hasPendingUpdate() const { return m_pending; }
+    bool hasPendingUpdate() const { return m_pending || m_builder; }
     // Brings the document and the selection up to date with the model now.
     void flushPendingUpdate();
 
@@ -64,8 +70,16 @@ private:
     int plainLength() const;
     void reportSelection();
     void showModelSelection(bool scroll);
-    void showWholeText();
-    void applyEdit(int position, int removed, int inserted);
+    // Shows the model's whole text, or hands it to the worker's document.
+    void showWholeText(bool toBuilder = false);
+    void applyEdit(int position, int removed, int inserted, bool toBuilder);
+    // Brings the document (or, `toBuilder`, the worker's document) up to date with the model.
+    void updateDocument(bool toBuilder);
+    // The pending edits go to the worker's document, when one is worth building.
+    void forwardPendingUpdate();
+    // The worker's document, with every edit handed to it, becomes the pane's.
+    void takeBuiltDocument();
+    void watchDocument();
     void applyLocked();
     void scheduleFlush();
     void dropPendingUpdate();
@@ -95,6 +109,12 @@ private:
     // half of the time while changes stream in.
     qint64 m_updateCostMs = 0;
     bool m_timePaint = false;
+    // The document being built on a worker thread while the pane's own shows older text; the
+    // maps, `m_shownText` and `m_builtLength` (its length) are that document's.
+    std::unique_ptr<DocumentBuilder> m_builder;
+    int m_builtLength = 0;
+    QElapsedTimer m_sinceForward;
+    QMetaObject::Connection m_documentWatch;
 };
 
 // A one-line text box, with the same routing as PaneEdit. Positions are the model's own.

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -38,6 +39,7 @@ private slots:
     void aStreamOfChangesPaintsEachWindowOnceAFrame();
     void aStateLoadShowsItsTextsAndCountsWhenItEnds();
     void aTextGivenBackLeavesTheDocumentAsItIs();
+    void aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole();
     void aVeryLongLineShowsAsRowsAndMapsPositions();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
@@ -374,6 +376,60 @@ void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
     QCOMPARE(edits, 1);
     QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
              static_cast<int>(box.text().size()));
+}
+
+void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    box.setText(QStringLiteral("inizio\r\n"));
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    const QPointer<QTextDocument> before = pane->document();
+    const QFont font = before->defaultFont();
+    const QTextOption option = before->defaultTextOption();
+    // Appends between pauses, as a state load makes them, every CR LF split between two.
+    const auto loadChunks = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            box.appendText(i % 2 ? QStringLiteral("\nriga ") : QStringLiteral("%1\r").arg(i));
+            QTest::qSleep(1);
+            p.platform.processPendingEvents();
+        }
+    };
+    loadChunks(0, 120);
+    // Within the half second the pane still shows what it showed; the text went to the
+    // document being built.
+    QVERIFY(pane->hasPendingUpdate());
+    QCOMPARE(before->toPlainText(), QStringLiteral("inizio\n"));
+    // Cleared and given back meanwhile, as the load's recount does.
+    const QString loaded = box.text();
+    box.setText(QString());
+    box.setText(loaded);
+    p.platform.processPendingEvents();
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QVERIFY(pane->document() != before);
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+    QCOMPARE(pane->document()->defaultFont(), font);
+    QCOMPARE(pane->document()->defaultTextOption().wrapMode(), option.wrapMode());
+    QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
+             static_cast<int>(box.text().size()));
+    QCOMPARE(pane->toModelPosition(pane->textCursor().position()), box.selStart());
+    // What reaches the new document without the model is still undone.
+    QTextCursor(pane->document()).insertText(QStringLiteral("X"));
+    QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+
+    // A key that comes while a document is being built sees the whole text.
+    loadChunks(120, 41);
+    QVERIFY(pane->hasPendingUpdate());
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+    QCOMPARE(box.selStart(), static_cast<int>(box.text().size()));
+    QCOMPARE(pane->textCursor().position(), pane->document()->characterCount() - 1);
+
+    // Closed while one is being built: the worker is dropped with the pane.
+    loadChunks(161, 30);
+    QVERIFY(pane->hasPendingUpdate());
 }
 
 void ViewTest::aVeryLongLineShowsAsRowsAndMapsPositions() {
