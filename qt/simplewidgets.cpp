@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QStyle>
 
+#include <deque>
 #include <limits>
 
 namespace trelvane {
@@ -110,6 +111,13 @@ namespace {
 // The narrowest a caption is drawn to stay within its room: about a narrow face's width.
 constexpr int kNarrowestStretch = 80;
 
+// The measures taken last, newest first.
+constexpr std::size_t kMeasuresKept = 64;
+std::deque<LabelWidget::Measured>& measuredLabels() {
+    static std::deque<LabelWidget::Measured> known;
+    return known;
+}
+
 // The columns a label at `box` may reach within `parent` without passing its frame's border or
 // running under a control beside it on its rows (other labels are left out: they fit likewise).
 std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
@@ -186,16 +194,29 @@ void LabelWidget::applyGeometry() {
     // did last time.
     const Measure measure{text(), shownFont, frameStyle(), oneLine, room, roomHeight};
     QSize wanted;
-    if (m_measured && measure == m_measure) {
-        if (font() != m_measuredFont) {
-            setFont(m_measuredFont);
+    if (!m_measured || !(measure == m_measure.measure)) {
+        // Labels are made alike but for what a measure holds: one made anew (a window opened
+        // again) finds what another measured.
+        for (const Measured& known : measuredLabels()) {
+            if (known.measure == measure) {
+                m_measure = known;
+                m_measured = true;
+                break;
+            }
         }
-        wanted = m_measuredSize;
+    }
+    if (wordWrap() == oneLine) {
+        setWordWrap(!oneLine);
+    }
+    if (m_measured && measure == m_measure.measure) {
+        if (font() != m_measure.font) {
+            setFont(m_measure.font);
+        }
+        wanted = m_measure.size;
     } else {
         if (font().stretch() != QFont::AnyStretch) {
             setFont(shownFont);
         }
-        setWordWrap(!oneLine);
         // What the caption takes with this desktop's font: on one line its whole length, else
         // its longest word on a line and every line it wraps into at the width it has.
         const auto wantedSize = [&] {
@@ -223,10 +244,13 @@ void LabelWidget::applyGeometry() {
                 wanted = wantedSize();
             }
         }
-        m_measure = measure;
+        m_measure = Measured{measure, font(), wanted};
         m_measured = true;
-        m_measuredFont = font();
-        m_measuredSize = wanted;
+        std::deque<Measured>& known = measuredLabels();
+        known.push_front(m_measure);
+        if (known.size() > kMeasuresKept) {
+            known.pop_back();
+        }
     }
     const bool grow = m_label->autoSize() || wanted.width() > designWidth;
     int x = left;

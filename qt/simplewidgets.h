@@ -46,6 +46,23 @@ public:
     void propertyChanged(Control& control, Property property) override;
     void detach() override { m_label = nullptr; }
     QWidget* widget() override { return this; }
+
+    // What a caption is measured in, and what it took: the size and the font drawn condensed.
+    struct Measure {
+        QString caption;
+        QFont font;
+        int frameStyle = 0;
+        bool oneLine = false;
+        int room = 0;
+        int roomHeight = 0;
+        bool operator==(const Measure&) const = default;
+    };
+    struct Measured {
+        Measure measure;
+        QFont font;
+        QSize size;
+    };
+
     // The label takes its design size, and grows to show its whole caption with this desktop's
     // font (an AutoSize label takes the caption's width), keeping the edge its alignment keeps.
     // On one line, where that would pass its frame's border or run under a control beside it,
@@ -64,20 +81,8 @@ private:
     Label* m_label;
     // The design box the last geometry was worked out for.
     QRect m_appliedBox;
-    // What the caption was last measured in, and what it took.
-    struct Measure {
-        QString caption;
-        QFont font;
-        int frameStyle = 0;
-        bool oneLine = false;
-        int room = 0;
-        int roomHeight = 0;
-        bool operator==(const Measure&) const = default;
-    };
-    Measure m_measure;
+    Measured m_measure;
     bool m_measured = false;
-    QFont m_measuredFont;
-    QSize m_measuredSize;
 };
 
 class ButtonWidget final : public QPushButton, public ControlBinding {
