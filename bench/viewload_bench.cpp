@@ -122,11 +122,11 @@ void BM_TypeInOneLineText(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_StateLoadHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_StateLoadWithView)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_StateLoadHeadless)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_StateLoadWithView)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_OneLineStateLoadWithView)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime();
 BENCHMARK(BM_TypeInOneLineText)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 
