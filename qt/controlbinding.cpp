@@ -36,6 +36,11 @@ QString closestInstalledFamily(const QStringList& choices, const QStringList& in
     return {};
 }
 
+QRect pixelBox(const Control& control) {
+    return QRect(twipsToPixels(control.left()), twipsToPixels(control.top()),
+                 twipsToPixels(control.width()), twipsToPixels(control.height()));
+}
+
 QFont fontForControl(const Control& control) {
     const QString& face = control.fontName();
     static const char* const fixedFaces[] = {"courier", "mono", "console", "fixedsys", "terminal"};
@@ -126,8 +131,7 @@ QColor colorFor(Color color, const QPalette& palette) {
 void applyCommonProperty(const Control& control, QWidget& widget, Property property) {
     switch (property) {
     case Property::Geometry:
-        widget.setGeometry(twipsToPixels(control.left()), twipsToPixels(control.top()),
-                           twipsToPixels(control.width()), twipsToPixels(control.height()));
+        widget.setGeometry(pixelBox(control));
         if (auto* view = dynamic_cast<FormView*>(widget.window())) {
             view->controlsMoved();
         }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -39,5 +40,8 @@ QColor colorFor(Color color, const QPalette& palette);
 inline int twipsToPixels(int twips) {
     return (twips >= 0 ? twips + 7 : twips - 7) / 15;
 }
+
+// A control's box in pixels, within its container (or the client area), as its widget stands.
+QRect pixelBox(const Control& control);
 
 } // namespace trelvane

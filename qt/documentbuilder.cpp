@@ -9,7 +9,8 @@
 
 namespace trelvane {
 
-DocumentBuilder::DocumentBuilder(QString seed) : m_target(QThread::currentThread()) {
+DocumentBuilder::DocumentBuilder(QString seed)
+    : m_length(static_cast<int>(seed.size())), m_target(QThread::currentThread()) {
     m_worker = std::thread([this, seed = std::move(seed)]() mutable { run(std::move(seed)); });
 }
 
@@ -24,6 +25,7 @@ DocumentBuilder::~DocumentBuilder() {
 }
 
 void DocumentBuilder::replace(int from, int to, QString text) {
+    m_length += static_cast<int>(text.size()) - (to - from);
     {
         const std::lock_guard lock(m_mutex);
         m_edits.push_back(Edit{from, to, std::move(text)});
@@ -39,7 +41,11 @@ std::unique_ptr<QTextDocument> DocumentBuilder::take() {
     m_work.notify_all();
     std::unique_lock lock(m_mutex);
     m_ready.wait(lock, [this] { return m_done; });
-    return std::unique_ptr<QTextDocument>(std::exchange(m_result, nullptr));
+    std::unique_ptr<QTextDocument> built(std::exchange(m_result, nullptr));
+    if (built && built->characterCount() - 1 != m_length) {
+        built.reset();
+    }
+    return built;
 }
 
 void replaceRange(QTextCursor& cursor, int from, int to, const QString& text) {

@@ -36,8 +36,12 @@ public:
 
     // Replaces document range [from, to) with `text`.
     void replace(int from, int to, QString text);
+    // The document's length once every edit given so far is in (each character of the text
+    // given is one position; a line break is one paragraph break).
+    int length() const { return m_length; }
     // Waits until every edit is in and gives the document, moved to the thread that made the
-    // builder; null when the worker could not build it (out of memory). Call once.
+    // builder; null when the worker could not build it (out of memory) or built it otherwise
+    // than the edits say. Call once.
     std::unique_ptr<QTextDocument> take();
 
 private:
@@ -52,6 +56,7 @@ private:
     std::condition_variable m_work;  // the worker waits for edits
     std::condition_variable m_ready; // the taker waits for the document
     std::deque<Edit> m_edits;
+    int m_length = 0;            // the taker's thread only
     QThread* m_target = nullptr; // the thread the document goes to
     bool m_finish = false;       // no more edits: hand the document over
     bool m_abandon = false;      // no more edits: drop the document

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 namespace trelvane {
 
@@ -92,17 +93,17 @@ bool isBackdrop(const Control& control) {
 }
 
 // Where a control's widget stands inside `inside` (nullptr: the client area), in pixels, as
-// the widgets are placed: each level rounded on its own. Null when it does not lie inside.
-QRect pixelRect(const Control& control, const Control* inside) {
-    QPoint at(twipsToPixels(control.left()), twipsToPixels(control.top()));
+// the widgets are placed: each level rounded on its own. None when it does not lie inside.
+std::optional<QRect> pixelRect(const Control& control, const Control* inside) {
+    QRect box = pixelBox(control);
     const Control* c = control.container();
     for (; c && c != inside; c = c->container()) {
-        at += QPoint(twipsToPixels(c->left()), twipsToPixels(c->top()));
+        box.translate(pixelBox(*c).topLeft());
     }
     if (c != inside) {
-        return QRect();
+        return std::nullopt;
     }
-    return QRect(at, QSize(twipsToPixels(control.width()), twipsToPixels(control.height())));
+    return box;
 }
 
 // Whether a control stands on the form: it and every container above it visible.
@@ -113,6 +114,21 @@ bool shownOnForm(const Control& control) {
         }
     }
     return true;
+}
+
+// `size` grown to hold each control shown on `form` that stands inside `inside` (nullptr: the
+// client area, where the backdrops are left out: they are cut at the client's edges).
+QSize grownToHold(QSize size, const Form& form, const Control* inside) {
+    for (const Control* control : form.controls()) {
+        if (control == inside || control->kind() == ControlKind::Timer ||
+            (!inside && isBackdrop(*control)) || !shownOnForm(*control)) {
+            continue;
+        }
+        if (const std::optional<QRect> r = pixelRect(*control, inside)) {
+            size = size.expandedTo(QSize(r->right() + 1, r->bottom() + 1));
+        }
+    }
+    return size;
 }
 
 // `place` moved up and left as far as a window of `size` needs to fit in `area`, never past the
@@ -345,15 +361,9 @@ void FormView::fillMenu(QMenu& menu, MenuItem& parent, std::map<QAction*, MenuIt
 // ---------------------------------------------------------------- the window
 
 QSize FormView::clientSizeFor() const {
-    QSize size(twipsToPixels(m_form->clientWidth()), twipsToPixels(m_form->clientHeight()));
-    for (const Control* control : m_form->controls()) {
-        if (!isBackdrop(*control) && control->kind() != ControlKind::Timer &&
-            shownOnForm(*control)) {
-            const QRect r = pixelRect(*control, nullptr);
-            size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
-        }
-    }
-    return size;
+    return grownToHold(
+        QSize(twipsToPixels(m_form->clientWidth()), twipsToPixels(m_form->clientHeight())), *m_form,
+        nullptr);
 }
 
 QSize FormView::outerClientSize() const {
@@ -406,16 +416,7 @@ void FormView::fitBackdrops() {
         if (!widget) {
             continue;
         }
-        QSize size(twipsToPixels(backdrop->width()), twipsToPixels(backdrop->height()));
-        for (const Control* control : m_form->controls()) {
-            if (control != backdrop && control->kind() != ControlKind::Timer &&
-                shownOnForm(*control)) {
-                const QRect r = pixelRect(*control, backdrop);
-                if (!r.isNull()) {
-                    size = size.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
-                }
-            }
-        }
+        const QSize size = grownToHold(pixelBox(*backdrop).size(), *m_form, backdrop);
         if (widget->size() != size) {
             widget->resize(size);
         }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <limits>
+#include <optional>
 
 namespace trelvane {
 
@@ -111,11 +112,29 @@ namespace {
 // The narrowest a caption is drawn to stay within its room: about a narrow face's width.
 constexpr int kNarrowestStretch = 80;
 
-// The measures taken last, newest first.
+// The measures taken last, newest first. Labels are made alike but for what a measure holds:
+// one made anew (a window opened again) finds what another measured.
 constexpr std::size_t kMeasuresKept = 64;
 std::deque<LabelWidget::Measured>& measuredLabels() {
     static std::deque<LabelWidget::Measured> known;
     return known;
+}
+
+std::optional<LabelWidget::Measured> knownMeasure(const LabelWidget::Measure& measure) {
+    for (const LabelWidget::Measured& known : measuredLabels()) {
+        if (known.measure == measure) {
+            return known;
+        }
+    }
+    return std::nullopt;
+}
+
+void rememberMeasure(const LabelWidget::Measured& measured) {
+    std::deque<LabelWidget::Measured>& known = measuredLabels();
+    known.push_front(measured);
+    if (known.size() > kMeasuresKept) {
+        known.pop_back();
+    }
 }
 
 // The columns a label at `box` may reach within `parent` without passing its frame's border or
@@ -151,13 +170,45 @@ std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
 
 } // namespace
 
-QRect LabelWidget::designBox() const {
-    return QRect(twipsToPixels(m_label->left()), twipsToPixels(m_label->top()),
-                 twipsToPixels(m_label->width()), twipsToPixels(m_label->height()));
+LabelWidget::Measured LabelWidget::measureCaption(const Measure& measure, QFont shownFont) {
+    if (font().stretch() != QFont::AnyStretch) {
+        setFont(shownFont);
+    }
+    // What the caption takes with this desktop's font: on one line its whole length, else its
+    // longest word on a line and every line it wraps into at the width it has.
+    const auto wantedSize = [&] {
+        QSize size = sizeHint();
+        if (!measure.oneLine) {
+            size.setWidth(std::max(std::max(measure.room, 1), minimumSizeHint().width()));
+            size.setHeight(heightForWidth(size.width()));
+        }
+        return size;
+    };
+    QSize wanted = wantedSize();
+    const auto fits = [&] {
+        return wanted.width() <= measure.room && wanted.height() <= measure.roomHeight;
+    };
+    if (measure.room > 0 && !fits()) {
+        int stretch =
+            measure.oneLine ? static_cast<int>(100LL * measure.room / wanted.width()) : 100;
+        do {
+            stretch = std::max(kNarrowestStretch, std::min(stretch, 100) - 1);
+            shownFont.setStretch(stretch);
+            setFont(shownFont);
+            wanted = wantedSize();
+        } while (!fits() && stretch > kNarrowestStretch);
+        if (!fits()) {
+            // Narrower helps only where it makes the caption fit.
+            shownFont.setStretch(QFont::AnyStretch);
+            setFont(shownFont);
+            wanted = wantedSize();
+        }
+    }
+    return Measured{measure, font(), wanted};
 }
 
 void LabelWidget::applyGeometry() {
-    m_appliedBox = designBox();
+    m_appliedBox = pixelBox(*m_label);
     const int left = m_appliedBox.left();
     const int top = m_appliedBox.top();
     const int designWidth = m_appliedBox.width();
@@ -193,65 +244,20 @@ void LabelWidget::applyGeometry() {
     // the same caption in the same font and room (a progress bar that grows) measures as it
     // did last time.
     const Measure measure{text(), shownFont, frameStyle(), oneLine, room, roomHeight};
-    QSize wanted;
-    if (!m_measured || !(measure == m_measure.measure)) {
-        // Labels are made alike but for what a measure holds: one made anew (a window opened
-        // again) finds what another measured.
-        for (const Measured& known : measuredLabels()) {
-            if (known.measure == measure) {
-                m_measure = known;
-                m_measured = true;
-                break;
-            }
-        }
-    }
     if (wordWrap() == oneLine) {
         setWordWrap(!oneLine);
     }
-    if (m_measured && measure == m_measure.measure) {
-        if (font() != m_measure.font) {
-            setFont(m_measure.font);
-        }
-        wanted = m_measure.size;
-    } else {
-        if (font().stretch() != QFont::AnyStretch) {
-            setFont(shownFont);
-        }
-        // What the caption takes with this desktop's font: on one line its whole length, else
-        // its longest word on a line and every line it wraps into at the width it has.
-        const auto wantedSize = [&] {
-            QSize size = sizeHint();
-            if (!oneLine) {
-                size.setWidth(std::max(std::max(room, 1), minimumSizeHint().width()));
-                size.setHeight(heightForWidth(size.width()));
-            }
-            return size;
-        };
-        wanted = wantedSize();
-        const auto fits = [&] { return wanted.width() <= room && wanted.height() <= roomHeight; };
-        if (room > 0 && !fits()) {
-            int stretch = oneLine ? static_cast<int>(100LL * room / wanted.width()) : 100;
-            do {
-                stretch = std::max(kNarrowestStretch, std::min(stretch, 100) - 1);
-                shownFont.setStretch(stretch);
-                setFont(shownFont);
-                wanted = wantedSize();
-            } while (!fits() && stretch > kNarrowestStretch);
-            if (!fits()) {
-                // Narrower helps only where it makes the caption fit.
-                shownFont.setStretch(QFont::AnyStretch);
-                setFont(shownFont);
-                wanted = wantedSize();
-            }
-        }
-        m_measure = Measured{measure, font(), wanted};
-        m_measured = true;
-        std::deque<Measured>& known = measuredLabels();
-        known.push_front(m_measure);
-        if (known.size() > kMeasuresKept) {
-            known.pop_back();
-        }
+    if (!m_measure || !(m_measure->measure == measure)) {
+        m_measure = knownMeasure(measure);
     }
+    if (!m_measure) {
+        m_measure = measureCaption(measure, shownFont);
+        rememberMeasure(*m_measure);
+    }
+    if (font() != m_measure->font) {
+        setFont(m_measure->font);
+    }
+    const QSize wanted = m_measure->size;
     const bool grow = m_label->autoSize() || wanted.width() > designWidth;
     int x = left;
     int width = designWidth;
@@ -288,7 +294,7 @@ void LabelWidget::propertyChanged(Control& control, Property property) {
     case Property::Geometry:
         // A box moved by less than a pixel (a progress bar grown by a few twips) shows as it
         // did; everything else the geometry depends on applies it anew when it changes.
-        if (designBox() != m_appliedBox) {
+        if (pixelBox(*m_label) != m_appliedBox) {
             applyGeometry();
         }
         break;

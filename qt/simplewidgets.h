@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <optional>
+
 namespace trelvane {
 
 // A frame: a container whose children sit at twip positions relative to its top-left corner.
@@ -76,13 +78,12 @@ protected:
 private:
     // The caption as shown: a CR, alone or before LF, is a line break.
     QString shownCaption() const;
-    // The model's box in pixels.
-    QRect designBox() const;
     Label* m_label;
     // The design box the last geometry was worked out for.
     QRect m_appliedBox;
-    Measured m_measure;
-    bool m_measured = false;
+    // The caption measured in `measure`: condensed where it must be, the font it takes set.
+    Measured measureCaption(const Measure& measure, QFont shownFont);
+    std::optional<Measured> m_measure;
 };
 
 class ButtonWidget final : public QPushButton, public ControlBinding {

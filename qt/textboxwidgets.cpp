@@ -186,7 +186,7 @@ void PaneEdit::watchDocument() {
 }
 
 int PaneEdit::widgetLength() const {
-    return m_builder ? m_builtLength : document()->characterCount() - 1;
+    return m_builder ? m_builder->length() : document()->characterCount() - 1;
 }
 
 void PaneEdit::detach() {
@@ -241,9 +241,7 @@ void PaneEdit::showWholeText(bool toBuilder) {
     QString shown = m_rows.displayWhole(m_shownText);
     if (toBuilder) {
         // A document begun anew: what the one being built holds is of no use.
-        m_builtLength = static_cast<int>(shown.size());
-        m_builder.reset();
-        m_builder = std::make_unique<DocumentBuilder>(std::move(shown));
+        startBuilder(std::move(shown));
         return;
     }
     m_applying = true;
@@ -383,15 +381,12 @@ void PaneEdit::applyEdit(int position, int removed, int inserted, bool toBuilder
     if (toBuilder && !m_builder) {
         // The worker's document begins as a copy of what the pane shows.
         m_map.reset();
-        QString shown = m_rows.displayWhole(m_shownText);
-        m_builtLength = static_cast<int>(shown.size());
-        m_builder = std::make_unique<DocumentBuilder>(std::move(shown));
+        startBuilder(m_rows.displayWhole(m_shownText));
     }
     const LineBreakMap::Edit edit =
         m_map.prepareEdit(text, plainLength(), position, removed, inserted);
     RowBreaks::Span span = m_rows.prepare(text, edit);
     if (m_builder) {
-        m_builtLength += static_cast<int>(span.shown.size()) - (span.widgetEnd - span.widgetStart);
         m_builder->replace(span.widgetStart, span.widgetEnd, span.shown);
     } else {
         m_applying = true;
@@ -403,11 +398,15 @@ void PaneEdit::applyEdit(int position, int removed, int inserted, bool toBuilder
     m_rows.commit(span);
 }
 
+void PaneEdit::startBuilder(QString shown) {
+    m_builder.reset();
+    m_builder = std::make_unique<DocumentBuilder>(std::move(shown));
+}
+
 void PaneEdit::takeBuiltDocument() {
     std::unique_ptr<QTextDocument> built = m_builder->take();
-    const int builtLength = m_builtLength;
     m_builder.reset();
-    if (!built || built->characterCount() - 1 != builtLength) {
+    if (!built) {
         // The worker could not build it (out of memory): the pane shows the text itself.
         showWholeText();
         return;

@@ -77,6 +77,8 @@ private:
     void updateDocument(bool toBuilder);
     // The pending edits go to the worker's document, when one is worth building.
     void forwardPendingUpdate();
+    // A worker's document begins with `shown`, in place of any being built.
+    void startBuilder(QString shown);
     // The worker's document, with every edit handed to it, becomes the pane's.
     void takeBuiltDocument();
     void watchDocument();
@@ -110,9 +112,8 @@ private:
     qint64 m_updateCostMs = 0;
     bool m_timePaint = false;
     // The document being built on a worker thread while the pane's own shows older text; the
-    // maps, `m_shownText` and `m_builtLength` (its length) are that document's.
+    // maps and `m_shownText` are that document's.
     std::unique_ptr<DocumentBuilder> m_builder;
-    int m_builtLength = 0;
     QElapsedTimer m_sinceForward;
     QMetaObject::Connection m_documentWatch;
 };
