@@ -290,19 +290,20 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
     QElapsedTimer clock;
     clock.start();
     int changes = 0;
+    int paintsAtLastChange = 0;
     while (clock.elapsed() < 300) {
         ++changes;
         p.form->num1.setText(QString::number(changes));
         p.form->Label1.setCaption(QStringLiteral("titolo %1").arg(changes));
+        paintsAtLastChange = countPaints.paints;
         p.platform.processPendingEvents();
     }
     const qint64 frames = clock.elapsed() / 16 + 2;
     QVERIFY2(changes > 2 * frames, "the changes should come faster than the frames");
     QVERIFY2(countPaints.paints <= frames, qPrintable(QString::number(countPaints.paints)));
     QVERIFY2(titlePaints.paints <= frames, qPrintable(QString::number(titlePaints.paints)));
-    // The last change is painted all the same.
-    const int before = countPaints.paints;
-    QTRY_VERIFY(countPaints.paints > before);
+    // The last change is painted all the same (in its own pause or after the loop).
+    QTRY_VERIFY(countPaints.paints > paintsAtLastChange);
     QCOMPARE(count->text(), QString::number(changes));
     QCOMPARE(title->text(), QStringLiteral("titolo %1").arg(changes));
     QTRY_VERIFY(titlePaints.paints > 0);
