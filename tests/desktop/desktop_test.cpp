@@ -1,4 +1,5 @@
 #include "../gui/runningprogram.h"
+#include "qt/textboxwidgets.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -524,6 +525,8 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     QTest::qWait(300);
     QCOMPARE(p.form->boxtesto2.text().size(), text.size());
     QCOMPARE(p.form->num2.text(), QStringLiteral("200000"));
+    QTRY_VERIFY(!static_cast<PaneEdit*>(p.pane2())->hasPendingUpdate());
+    screenshot(QStringLiteral("after-load"));
     QVERIFY(loadExposed);
     QVERIFY(loadPainted);
     QVERIFY(loadBack);
