@@ -143,10 +143,10 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     m_flushTimer.setSingleShot(true);
     connect(&m_flushTimer, &QTimer::timeout, this, [this] {
-        // Inside a load's pauses the document takes the appended text only now and then: each
-        // update also moves the scroll bars and repaints the pane. Outside them (the load is
-        // over) it takes the rest at once.
-        if (FramePacer::pausing() && m_sinceFlush.isValid() &&
+        // While a batch of changes runs (a load's pauses) the document takes the appended text
+        // only now and then: each update also moves the scroll bars and repaints the pane.
+        // Once the batch is over it takes the rest at once.
+        if (m_box && m_box->form().inBatch() && m_sinceFlush.isValid() &&
             m_sinceFlush.elapsed() < kPausedUpdateMs) {
             forwardPendingUpdate();
             m_flushTimer.start(0);
@@ -642,8 +642,7 @@ void LineEditBox::textReplaced(Control&, int, int, int) {
     if (!m_box) {
         return;
     }
-    const Form* form = m_view.form();
-    if (form == nullptr || form->enabled()) {
+    if (!m_box->form().inBatch()) {
         // One-line boxes hold short texts: showing the whole text again costs little.
         m_textPending = false;
         m_textTimer.stop();

@@ -26,7 +26,8 @@ class FormView;
 // lays out more than a row. An update that leaves the text as the document shows it (the text
 // cleared and given back) changes nothing in the document.
 //
-// Inside a state load's pauses the document takes the model's text at most twice a second. The
+// While its form is in a batch of changes (a state load's pauses) the document takes the
+// model's text at most twice a second. The
 // edits in between go to a document built on a worker thread (DocumentBuilder), which the pane
 // takes in place of its own at the next update, so the paragraphs of a long text are made
 // beside the window's thread while the load counts.
@@ -120,10 +121,10 @@ private:
 
 // A one-line text box, with the same routing as PaneEdit. Positions are the model's own.
 //
-// While its window takes no input (a state load runs), the box shows the model's text at most
-// once a frame: a load sets the count boxes after every chunk it appends. The text is brought up
-// to date before any event the widget handles other than its paint, and when the window takes
-// input again (flushPendingText).
+// While its form is in a batch of changes (a state load runs), the box shows the model's text
+// at most once a frame: a load sets the count boxes after every chunk it appends. The text is
+// brought up to date before any event the widget handles other than its paint, and when the
+// batch ends (flushPendingText).
 class LineEditBox final : public QLineEdit, public ControlBinding {
 public:
     LineEditBox(FormView& view, TextBox& box, QWidget* parent);

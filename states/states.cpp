@@ -188,6 +188,9 @@ void Form1::SaveTranslationState() {
 
 void Form1::LoadTranslationState() {
     RunningFlag running(m_stateLoadRunning);
+    // The load is one batch of changes: the views show its appends at their own pace and the
+    // rest once it ends.
+    const Batch batch(*this);
     // The pauses let events through: while the load runs the window takes no input, so nothing
     // typed reaches a pane between two chunks (the progress window takes its Cancel click).
     struct InputHold {

@@ -45,6 +45,7 @@ private slots:
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
     void aDisabledWindowDropsKeysClicksAndShortcuts();
+    void oneLineBoxesPaceByTheBatchAloneNotByTheWindowsInput();
 };
 
 void ViewTest::startupShowsTheDesignWindow() {
@@ -291,6 +292,7 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
     clock.start();
     int changes = 0;
     int paintsAtLastChange = 0;
+    p.form->beginBatch();
     while (clock.elapsed() < 300) {
         ++changes;
         p.form->num1.setText(QString::number(changes));
@@ -298,6 +300,7 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
         paintsAtLastChange = countPaints.paints;
         p.platform.processPendingEvents();
     }
+    p.form->endBatch();
     const qint64 frames = clock.elapsed() / 16 + 2;
     QVERIFY2(changes > 2 * frames, "the changes should come faster than the frames");
     QVERIFY2(countPaints.paints <= frames, qPrintable(QString::number(countPaints.paints)));
@@ -396,6 +399,7 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
             p.platform.processPendingEvents();
         }
     };
+    p.form->beginBatch();
     loadChunks(0, 120);
     // Within the half second the pane still shows what it showed; the text went to the
     // document being built.
@@ -406,6 +410,7 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     box.setText(QString());
     box.setText(loaded);
     p.platform.processPendingEvents();
+    p.form->endBatch();
     QTRY_VERIFY(!pane->hasPendingUpdate());
     QVERIFY(pane->document() != before);
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
@@ -419,6 +424,7 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
 
     // A key that comes while a document is being built sees the whole text.
+    const Form::Batch batch(*p.form);
     loadChunks(120, 41);
     QVERIFY(pane->hasPendingUpdate());
     pane->setFocus();
@@ -594,6 +600,25 @@ void ViewTest::aDisabledWindowDropsKeysClicksAndShortcuts() {
     QCOMPARE(clicks, 1);
     QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(p.form->Find.isLoaded());
+}
+
+// A one-line box shows each change at once, also while its window takes no input; only inside
+// a batch it shows the model's text once a frame, and the batch's end shows the last one.
+void ViewTest::oneLineBoxesPaceByTheBatchAloneNotByTheWindowsInput() {
+    RunningProgram p;
+    auto* count = p.widget<QLineEdit>("num1");
+    dispatchUserEvent([&] { p.form->setEnabled(false); });
+    for (const QString& text : {QStringLiteral("1"), QStringLiteral("2")}) {
+        p.form->num1.setText(text);
+        QCOMPARE(count->text(), text);
+    }
+    dispatchUserEvent([&] { p.form->setEnabled(true); });
+    p.form->beginBatch();
+    p.form->num1.setText(QStringLiteral("3"));
+    p.form->num1.setText(QStringLiteral("4"));
+    QCOMPARE(count->text(), QStringLiteral("2"));
+    p.form->endBatch();
+    QCOMPARE(count->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(ViewTest)

@@ -349,6 +349,50 @@ TEST_F(States, BarsAdvanceBeforeEachChunkAndEndFull) {
     EXPECT_EQ(bar3[3], 2767);
 }
 
+// Every pause of a load runs inside one batch of the main window, which has ended when the
+// load returns: after a complete load, a cancel and a slot file that is none.
+TEST_F(States, ALoadIsOneBatchOfTheMainWindow) {
+    struct Recorder : FormObserver {
+        int begun = 0;
+        int ended = 0;
+        void formChanged(Form&, Property) override {}
+        void batchBegun(Form&) override { ++begun; }
+        void batchEnded(Form&) override { ++ended; }
+    } recorder;
+    form.setObserver(&recorder);
+    SlotFile::Content content;
+    content.text1 = letters(3000).toLatin1();
+    content.name1 = QByteArrayLiteral("a.txt");
+    const struct Case {
+        const char* name;
+        QByteArray slot;
+        bool cancel;
+    } cases[] = {{"complete", SlotFile::compose(content), false},
+                 {"cancelled", SlotFile::compose(content), true},
+                 {"no slot file", QByteArrayLiteral("not a slot file"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useSlotBytes(c.slot);
+        recorder.begun = recorder.ended = 0;
+        platform.pendingEventCalls = 0;
+        int pausesInBatch = 0;
+        platform.onPendingEvents = [&] {
+            // The progress window belongs to the main window: its batch covers it.
+            pausesInBatch += form.inBatch() && form.LoadDialog->inBatch() && recorder.begun == 1 &&
+                             recorder.ended == 0;
+            if (c.cancel) {
+                form.LoadDialog->Command1.userClick();
+            }
+        };
+        form.filelstate_Click();
+        EXPECT_EQ(pausesInBatch, platform.pendingEventCalls);
+        EXPECT_EQ(recorder.begun, 1);
+        EXPECT_EQ(recorder.ended, 1);
+        EXPECT_FALSE(form.inBatch());
+    }
+    form.setObserver(nullptr);
+}
+
 TEST_F(States, CancelDuringPhaseOneKeepsWhatWasRead) {
     SlotFile::Content content;
     content.text1 = letters(3000).toLatin1();
