@@ -1,5 +1,6 @@
 #include "../gui/runningprogram.h"
 #include "qt/textboxwidgets.h"
+#include "states/statesession.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -374,10 +375,10 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
     const Dialog dialogs[] = {
         {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); },
          "_NET_WM_WINDOW_TYPE_DIALOG"},
-        {"StateFolder", [&] { click(f.fileopzstate2); }, [&] { return f.StateFolder.ifLoaded(); },
-         "_NET_WM_WINDOW_TYPE_DIALOG"},
-        {"StateNames", [&] { click(f.fileopzstate3); }, [&] { return f.StateNames.ifLoaded(); },
-         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_DIALOG"},
         {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); },
          "_NET_WM_WINDOW_TYPE_DIALOG"},
         {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); },
@@ -502,7 +503,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     std::vector<WId> loadOwner;
     QTimer::singleShot(0, [&] {
         runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
-        if (LoadDialogForm* dialog = p.form->LoadDialog.ifLoaded()) {
+        if (LoadDialogForm* dialog = p.form->states().LoadDialog.ifLoaded()) {
             if (FormView* view = p.platform.viewOf(*dialog)) {
                 loadExposed = QTest::qWaitForWindowExposed(view, 2000);
                 loadPainted = QTest::qWaitFor([&] { return screenShows(*view, view->rect()); });

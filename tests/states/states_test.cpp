@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "platform/safesave.h"
 #include "states/slotfile.h"
+#include "states/statesession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ TEST_F(States, SlotFilePathFollowsTheFolderAndSlotSettings) {
     for (const Case& c : cases) {
         form.saveSetting(QStringLiteral("Last Folders"), QStringLiteral("sstate-folder"), c.folder);
         form.saveSetting(QStringLiteral("Options"), QStringLiteral("slotused"), c.slot);
-        EXPECT_EQ(form.SlotFilePath(), c.expected);
+        EXPECT_EQ(form.states().SlotFilePath(), c.expected);
     }
 }
 
@@ -154,7 +155,7 @@ TEST_F(States, EveryFailedSaveShowsTheWriteError) {
         EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Non scrivibile"));
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_TRUE(QFileInfo(form.SlotFilePath()).isDir());
+    EXPECT_TRUE(QFileInfo(form.states().SlotFilePath()).isDir());
 }
 
 TEST_F(States, SaveRemovesWhatAnInterruptedSaveLeftBeside) {
@@ -203,7 +204,7 @@ TEST_F(States, LoadRestoresTheFixtures) {
         EXPECT_EQ(form.Label10.caption(), QStringLiteral("Testo tradotto (testo 2):"));
         EXPECT_TRUE(form.opz411.checked());
         EXPECT_FALSE(form.opz42.checked());
-        EXPECT_FALSE(form.LoadDialog.isLoaded());
+        EXPECT_FALSE(form.states().LoadDialog.isLoaded());
         EXPECT_TRUE(platform.boxes.empty());
         EXPECT_EQ(platform.focused, &form.boxtesto2);
     }
@@ -279,7 +280,7 @@ TEST_F(States, AFileShorterThanItsHeaderLoadsWhatItHolds) {
     EXPECT_TRUE(form.opz31.checked());
     EXPECT_EQ(form.max1.text(), QStringLiteral("65535"));
     EXPECT_EQ(form.boxtesto2.selStart(), 0);
-    EXPECT_FALSE(form.LoadDialog.isLoaded());
+    EXPECT_FALSE(form.states().LoadDialog.isLoaded());
 }
 
 TEST_F(States, AHugeTableTailIsKeptWholeWithBoundedPauses) {
@@ -316,7 +317,8 @@ TEST_F(States, ChunkStagesAndTheProgressWindow) {
         bool shown = false;
         form.boxtesto1.onChange = [&] { ++appends; };
         platform.onPendingEvents = [&] {
-            shown = shown || (form.LoadDialog.isLoaded() && form.LoadDialog->visible());
+            shown = shown ||
+                    (form.states().LoadDialog.isLoaded() && form.states().LoadDialog->visible());
         };
         form.filelstate_Click();
         form.boxtesto1.onChange = nullptr;
@@ -324,7 +326,7 @@ TEST_F(States, ChunkStagesAndTheProgressWindow) {
         EXPECT_EQ(appends, c.appends + 2);
         EXPECT_EQ(form.boxtesto1.text(), letters(c.length));
         EXPECT_EQ(shown, c.shown);
-        EXPECT_FALSE(form.LoadDialog.isLoaded());
+        EXPECT_FALSE(form.states().LoadDialog.isLoaded());
         form.boxtesto1.setText(QString());
     }
 }
@@ -336,7 +338,7 @@ TEST_F(States, BarsAdvanceBeforeEachChunkAndEndFull) {
     useSlotBytes(SlotFile::compose(content));
     std::vector<int> bar1, bar3;
     platform.onPendingEvents = [&] {
-        LoadDialogForm& d = *form.LoadDialog;
+        LoadDialogForm& d = *form.states().LoadDialog;
         bar1.push_back(d.Label2.width());
         bar3.push_back(d.Label7.width());
     };
@@ -378,10 +380,10 @@ TEST_F(States, ALoadIsOneBatchOfTheMainWindow) {
         int pausesInBatch = 0;
         platform.onPendingEvents = [&] {
             // The progress window belongs to the main window: its batch covers it.
-            pausesInBatch += form.inBatch() && form.LoadDialog->inBatch() && recorder.begun == 1 &&
-                             recorder.ended == 0;
+            pausesInBatch += form.inBatch() && form.states().LoadDialog->inBatch() &&
+                             recorder.begun == 1 && recorder.ended == 0;
             if (c.cancel) {
-                form.LoadDialog->Command1.userClick();
+                form.states().LoadDialog->Command1.userClick();
             }
         };
         form.filelstate_Click();
@@ -408,19 +410,19 @@ TEST_F(States, CancelDuringPhaseOneKeepsWhatWasRead) {
     int pauses = 0;
     platform.onPendingEvents = [&] {
         if (++pauses == 2) {
-            form.LoadDialog->Command1.userClick();
+            form.states().LoadDialog->Command1.userClick();
         }
     };
     form.filelstate.userClick();
     EXPECT_EQ(pauses, 2);
-    EXPECT_EQ(form.LoadCancelled, -1);
+    EXPECT_EQ(form.states().LoadCancelled, -1);
     EXPECT_EQ(form.boxtesto1.text(), letters(2000));
     EXPECT_TRUE(form.boxtesto2.text().isEmpty());
     EXPECT_EQ(form.max1.text(), QStringLiteral("0"));
     EXPECT_EQ(form.nomefile1, QStringLiteral("old.txt"));
     EXPECT_EQ(form.Label1.caption(), QStringLiteral("old title"));
     EXPECT_EQ(form.Text2.text(), QStringLiteral("old note"));
-    EXPECT_FALSE(form.LoadDialog.isLoaded());
+    EXPECT_FALSE(form.states().LoadDialog.isLoaded());
     EXPECT_TRUE(platform.boxes.empty());
 }
 
