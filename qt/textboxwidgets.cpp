@@ -1,14 +1,9 @@
 #include "qt/textboxwidgets.h"
 
-#include "model/dispatcher.h"
 #include "model/textdiff.h"
 #include "qt/formview.h"
 #include "qt/framepacer.h"
-#include "qt/keyinput.h"
 
-#include <QFocusEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
@@ -21,104 +16,6 @@
 
 namespace trelvane {
 
-namespace {
-
-// The model part of a key press in a text box. `box` is re-read after every step: a handler
-// may close the form, which detaches the widget. Returns true when the widget itself should
-// handle the key (navigation).
-bool keyToModel(TextBox* const& box, QKeyEvent* e, bool multiLine) {
-    const KeyRoute route = routeKey(*e, multiLine);
-    switch (route.kind) {
-    case KeyRoute::Native:
-        return true;
-    case KeyRoute::Press:
-        dispatchUserEvent([&] {
-            for (const QChar c : route.codes) {
-                if (!box) {
-                    return;
-                }
-                box->userKeyPress(c.unicode());
-            }
-        });
-        e->accept();
-        return false;
-    case KeyRoute::Delete:
-        dispatchUserEvent([&] { box->userDelete(); });
-        e->accept();
-        return false;
-    case KeyRoute::EditOnly:
-        dispatchUserEvent([&] {
-            if (box->enabled()) {
-                box->applyKey(route.codes.at(0).unicode());
-            }
-        });
-        e->accept();
-        return false;
-    case KeyRoute::Ignore:
-        break;
-    }
-    e->ignore();
-    return false;
-}
-
-void keyUpToModel(TextBox* const& box, QKeyEvent* e) {
-    if (e->isAutoRepeat()) {
-        return;
-    }
-    const int code = windowsKeyCode(*e);
-    const int shift = shiftState(e->modifiers());
-    dispatchUserEvent([&] { box->userKeyUp(code, shift); });
-}
-
-void commitToModel(TextBox* const& box, QInputMethodEvent* e) {
-    const QString text = e->commitString();
-    dispatchUserEvent([&] {
-        for (const QChar c : text) {
-            if (!box) {
-                return;
-            }
-            if (c.unicode() >= 32) {
-                box->userKeyPress(c.unicode());
-            }
-        }
-    });
-    e->accept();
-}
-
-// The menu's shortcut goes first, as on Windows; otherwise the text widget may claim the key
-// (the standard edit keys) so that it arrives as a key press and goes to the model.
-bool menuTakesKey(FormView& view, QEvent* e) {
-    if (e->type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    if (view.menuOwnsKey(*static_cast<QKeyEvent*>(e))) {
-        e->ignore();
-        return true;
-    }
-    return false;
-}
-
-void mouseDownToModel(TextBox* const& box, QMouseEvent* e, const std::function<void()>& report) {
-    const int button = mouseButtonCode(e->button());
-    const int shift = shiftState(e->modifiers());
-    const QPoint p = e->position().toPoint();
-    dispatchUserEvent([&] {
-        report();
-        if (box) {
-            box->userMouseDown(button, shift, p.x() * 15, p.y() * 15);
-        }
-    });
-}
-
-// A left press and release over the box is its Click.
-void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
-    if (box && widget->rect().contains(e->position().toPoint())) {
-        dispatchUserEvent([&] { box->userClick(); });
-    }
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- PaneEdit
 
 namespace {
@@ -129,7 +26,7 @@ constexpr qint64 kPausedUpdateMs = 500;
 } // namespace
 
 PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
-    : QPlainTextEdit(parent), m_view(view), m_box(&box) {
+    : TextInputRouting(view, box, true, parent) {
     setObjectName(box.name());
     setUndoRedoEnabled(false);
     document()->setUndoRedoEnabled(false);
@@ -162,13 +59,16 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
 }
 
 void PaneEdit::watchDocument() {
-    // Anything that reaches the document without the model (it should not happen) is undone
-    // by showing the model's text again.
+    // Anything that reaches the document without the model is a fault of the view: it is
+    // logged, and undone by showing the model's text again.
     m_documentWatch =
         connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
             if (m_applying || m_resyncQueued || !m_box) {
                 return;
             }
+            qWarning("Text box %s: its document changed without the model; the model's text is "
+                     "shown again",
+                     qUtf8Printable(objectName()));
             m_resyncQueued = true;
             QMetaObject::invokeMethod(
                 this,
@@ -488,10 +388,7 @@ void PaneEdit::flushForInput(const QEvent* e) {
 
 bool PaneEdit::event(QEvent* e) {
     flushForInput(e);
-    if (m_box && menuTakesKey(m_view, e)) {
-        return true;
-    }
-    return QPlainTextEdit::event(e);
+    return TextInputRouting::event(e);
 }
 
 bool PaneEdit::viewportEvent(QEvent* e) {
@@ -508,76 +405,15 @@ bool PaneEdit::viewportEvent(QEvent* e) {
     return handled;
 }
 
-void PaneEdit::keyPressEvent(QKeyEvent* e) {
-    if (!m_box) {
-        e->ignore();
-        return;
-    }
-    if (keyToModel(m_box, e, true)) {
-        QPlainTextEdit::keyPressEvent(e);
-        reportSelection();
-    }
-}
-
-void PaneEdit::keyReleaseEvent(QKeyEvent* e) {
-    if (m_box) {
-        keyUpToModel(m_box, e);
-    }
-}
-
-void PaneEdit::inputMethodEvent(QInputMethodEvent* e) {
-    if (m_box) {
-        commitToModel(m_box, e);
-    }
-}
-
 void PaneEdit::mousePressEvent(QMouseEvent* e) {
-    if (!m_box) {
-        return;
+    if (m_box && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) &&
+        textCursor().hasSelection()) {
+        // A press inside the selection would start dragging it out of the box.
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
     }
-    if (e->button() == Qt::LeftButton) {
-        if (!(e->modifiers() & Qt::ShiftModifier) && textCursor().hasSelection()) {
-            // A press inside the selection would start dragging it out of the box.
-            QTextCursor cursor = textCursor();
-            cursor.clearSelection();
-            setTextCursor(cursor);
-        }
-        QPlainTextEdit::mousePressEvent(e);
-    }
-    mouseDownToModel(m_box, e, [this] { reportSelection(); });
-}
-
-void PaneEdit::mouseMoveEvent(QMouseEvent* e) {
-    if (m_box && (e->buttons() & Qt::LeftButton)) {
-        QPlainTextEdit::mouseMoveEvent(e);
-        reportSelection();
-    }
-}
-
-void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QPlainTextEdit::mouseReleaseEvent(e);
-        reportSelection();
-        clickToModel(this, m_box, e);
-    }
-}
-
-void PaneEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QPlainTextEdit::mouseDoubleClickEvent(e);
-        reportSelection();
-    }
-}
-
-void PaneEdit::focusOutEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusOutEvent(e);
-    if (m_box && e->reason() != Qt::PopupFocusReason) {
-        dispatchUserEvent([this] { m_box->userLostFocus(); });
-    }
-}
-
-void PaneEdit::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
+    TextInputRouting::mousePressEvent(e);
 }
 
 bool PaneEdit::canInsertFromMimeData(const QMimeData*) const {
@@ -589,7 +425,7 @@ void PaneEdit::insertFromMimeData(const QMimeData*) {}
 // ---------------------------------------------------------------- LineEditBox
 
 LineEditBox::LineEditBox(FormView& view, TextBox& box, QWidget* parent)
-    : QLineEdit(parent), m_view(view), m_box(&box) {
+    : TextInputRouting(view, box, false, parent) {
     setObjectName(box.name());
     setMaxLength(std::numeric_limits<int>::max());
     setAcceptDrops(false);
@@ -691,76 +527,7 @@ bool LineEditBox::event(QEvent* e) {
     if (m_textPending && e->type() != QEvent::Paint && e->type() != QEvent::Timer) {
         flushPendingText();
     }
-    if (m_box && menuTakesKey(m_view, e)) {
-        return true;
-    }
-    return QLineEdit::event(e);
-}
-
-void LineEditBox::keyPressEvent(QKeyEvent* e) {
-    if (!m_box) {
-        e->ignore();
-        return;
-    }
-    if (keyToModel(m_box, e, false)) {
-        QLineEdit::keyPressEvent(e);
-        reportSelection();
-    }
-}
-
-void LineEditBox::keyReleaseEvent(QKeyEvent* e) {
-    if (m_box) {
-        keyUpToModel(m_box, e);
-    }
-}
-
-void LineEditBox::inputMethodEvent(QInputMethodEvent* e) {
-    if (m_box) {
-        commitToModel(m_box, e);
-    }
-}
-
-void LineEditBox::mousePressEvent(QMouseEvent* e) {
-    if (!m_box) {
-        return;
-    }
-    if (e->button() == Qt::LeftButton) {
-        QLineEdit::mousePressEvent(e);
-    }
-    mouseDownToModel(m_box, e, [this] { reportSelection(); });
-}
-
-void LineEditBox::mouseMoveEvent(QMouseEvent* e) {
-    if (m_box && (e->buttons() & Qt::LeftButton)) {
-        QLineEdit::mouseMoveEvent(e);
-        reportSelection();
-    }
-}
-
-void LineEditBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QLineEdit::mouseReleaseEvent(e);
-        reportSelection();
-        clickToModel(this, m_box, e);
-    }
-}
-
-void LineEditBox::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QLineEdit::mouseDoubleClickEvent(e);
-        reportSelection();
-    }
-}
-
-void LineEditBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (m_box && e->reason() != Qt::PopupFocusReason) {
-        dispatchUserEvent([this] { m_box->userLostFocus(); });
-    }
-}
-
-void LineEditBox::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
+    return TextInputRouting::event(e);
 }
 
 } // namespace trelvane

@@ -4,6 +4,7 @@
 #include "qt/controlbinding.h"
 #include "qt/documentbuilder.h"
 #include "qt/linebreakmap.h"
+#include "qt/textinputrouting.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ class FormView;
 // edits in between go to a document built on a worker thread (DocumentBuilder), which the pane
 // takes in place of its own at the next update, so the paragraphs of a long text are made
 // beside the window's thread while the load counts.
-class PaneEdit final : public QPlainTextEdit, public ControlBinding {
+class PaneEdit final : public TextInputRouting<QPlainTextEdit>, public ControlBinding {
 public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
 
@@ -53,15 +54,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -69,7 +62,7 @@ private:
     int widgetLength() const;
     // The document's length without the soft breaks of long lines.
     int plainLength() const;
-    void reportSelection();
+    void reportSelection() override;
     void showModelSelection(bool scroll);
     // Shows the model's whole text, or hands it to the worker's document.
     void showWholeText(bool toBuilder = false);
@@ -88,8 +81,6 @@ private:
     void dropPendingUpdate();
     void flushForInput(const QEvent* e);
 
-    FormView& m_view;
-    TextBox* m_box;
     LineBreakMap m_map;
     RowBreaks m_rows;
     bool m_applying = false;
@@ -119,13 +110,13 @@ private:
     QMetaObject::Connection m_documentWatch;
 };
 
-// A one-line text box, with the same routing as PaneEdit. Positions are the model's own.
+// A one-line text box, with the same input routing as PaneEdit. Positions are the model's own.
 //
 // While its form is in a batch of changes (a state load runs), the box shows the model's text
 // at most once a frame: a load sets the count boxes after every chunk it appends. The text is
 // brought up to date before any event the widget handles other than its paint, and when the
 // batch ends (flushPendingText).
-class LineEditBox final : public QLineEdit, public ControlBinding {
+class LineEditBox final : public TextInputRouting<QLineEdit>, public ControlBinding {
 public:
     LineEditBox(FormView& view, TextBox& box, QWidget* parent);
 
@@ -140,23 +131,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void reportSelection();
+    void reportSelection() override;
     void showModelSelection();
     void showModelText();
 
-    FormView& m_view;
-    TextBox* m_box;
     bool m_textPending = false;
     QTimer m_textTimer;
     QElapsedTimer m_sinceText;

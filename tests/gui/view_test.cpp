@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -419,7 +420,9 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
              static_cast<int>(box.text().size()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), box.selStart());
-    // What reaches the new document without the model is still undone.
+    // What reaches the new document without the model is still undone, and logged.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("boxtesto2.*without the model")));
     QTextCursor(pane->document()).insertText(QStringLiteral("X"));
     QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
 
