@@ -45,7 +45,7 @@ void WorkflowTest::openingAFileShowsItInThePaneWithItsTitle() {
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Ciao\r\nmondo \x80");
+        f.write(p.platform.codec().encode(QString::fromUtf8("Ciao\r\nmondo €")));
     }
     std::vector<FileDialogOptions> asked;
     p.platform.openFileHook = [&](const FileDialogOptions& options) {

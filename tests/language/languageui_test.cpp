@@ -309,8 +309,9 @@ TEST_F(AppliedTexts, WithoutTheLanguageFileEveryPlaceShowsZeroAndTheFileIsCreate
     // "nessuno" is no section's none-text now, so entry 1 keeps it as if it were a path.
     EXPECT_EQ(f.filerecenti11.caption(), QStringLiteral("nessuno"));
     const QByteArray bytes = readBytes(ini);
-    // The section header in the code page of the lookup (windows-1252 here).
-    EXPECT_TRUE(bytes.contains("[Fran\xe7"
+    // A new language file is the program's own: UTF-8 whatever the code page (windows-1252
+    // here).
+    EXPECT_TRUE(bytes.contains("[Fran\xc3\xa7"
                                "ais]"));
     EXPECT_TRUE(bytes.contains("MEN_HLP_ABOUT=0"));
     EXPECT_TRUE(bytes.contains("DIAL_SSTATE_LDIAL_CAN=0"));
