@@ -1,4 +1,6 @@
 #include "platform/ansicodec.h"
+#include "platform/systemnames.h"
+#include "locales.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -142,6 +144,175 @@ TEST(AnsiCodec, TypedCharactersTheCodePageCannotHoldAreQuestionMarks) {
 
 TEST(AnsiCodec, UnknownCodePageFallsBackTo1252) {
     EXPECT_EQ(AnsiCodec::forCodePage(12345).name(), QByteArray("windows-1252"));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray everyByte() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+// Every byte alone, every byte at once and random strings come back unchanged, and every byte
+// alone reads as one character.
+void expectEveryByteSurvives(const AnsiCodec& codec) {
+    SCOPED_TRACE(codec.name().toStdString());
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray bytes(1, static_cast<char>(b));
+        const QString text = codec.decode(bytes);
+        ASSERT_EQ(text.size(), 1) << "byte " << b;
+        ASSERT_EQ(codec.encode(text), bytes) << "byte " << b;
+    }
+    EXPECT_EQ(codec.encode(codec.decode(everyByte())), everyByte());
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        std::uniform_int_distribution<int> byte(round % 3 ? 0x80 : 0x00, 0xFF);
+        QByteArray bytes;
+        for (int i = 0; i < 300; ++i) {
+            bytes += static_cast<char>(byte(random));
+        }
+        ASSERT_EQ(codec.encode(codec.decode(bytes)), bytes) << hex(bytes).toStdString();
+    }
+}
+
+TEST(Utf8Codec, ValidFilesComeBackByteForByteWithEveryCharacterWhole) {
+    const AnsiCodec codec = AnsiCodec::utf8();
+    // A byte-order mark, accented letters, curly quotes, an ellipsis, a private-use character
+    // (the old escape range), the last BMP character and one outside the BMP.
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF"
+                                        "Pap\xC3\xA0 \xE2\x80\x9Cs\xC3\xAC\xE2\x80\x9D\xE2\x80\xA6"
+                                        "\xEF\xA2\x80\xEF\xBF\xBF\xF0\x9D\x84\x9E\r\n");
+    const QString text = codec.decode(bytes);
+    EXPECT_EQ(text, QChar(0xFEFF) + QString::fromUtf8(bytes.mid(3)))
+        << "the byte-order mark is kept as a character";
+    EXPECT_EQ(text.count(QChar(0xF880)), 1);
+    EXPECT_TRUE(AnsiCodec::isValidUtf8(bytes));
+    EXPECT_EQ(codec.encode(text), bytes);
+}
+
+TEST(Utf8Codec, EachByteOfAnInvalidSequenceIsACharacterOfItsOwn) {
+    const AnsiCodec codec = AnsiCodec::utf8();
+    const auto b = [](unsigned char byte) { return QString(AnsiCodec::byteCharacter(byte)); };
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        // A Windows-1252 script: "Papà." and a euro sign.
+        {QByteArray("Pap\xE0.\x80"), QStringLiteral("Pap") + b(0xE0) + u'.' + b(0x80)},
+        // A sequence cut short, at the end and before ASCII.
+        {QByteArray("\xE2\x80"), b(0xE2) + b(0x80)},
+        {QByteArray("\xC3" "a"), b(0xC3) + QStringLiteral("a")},
+        // Overlong forms, an encoded surrogate (the escapes themselves) and beyond U+10FFFF.
+        {QByteArray("\xC0\xAF"), b(0xC0) + b(0xAF)},
+        {QByteArray("\xED\xB2\x80"), b(0xED) + b(0xB2) + b(0x80)},
+        {QByteArray("\xF4\x90\x80\x80"), b(0xF4) + b(0x90) + b(0x80) + b(0x80)},
+        // A stray continuation byte between two whole characters.
+        {QByteArray("\xC3\xA8\xA8\xC3\xA8"), QStringLiteral("\u00E8") + b(0xA8) + u'\u00E8'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codec.decode(c.bytes), c.text) << hex(c.bytes).toStdString();
+        EXPECT_EQ(codec.encode(c.text), c.bytes) << hex(c.bytes).toStdString();
+        EXPECT_FALSE(AnsiCodec::isValidUtf8(c.bytes));
+    }
+    expectEveryByteSurvives(codec);
+}
+
+TEST(Utf8Codec, ALoneSurrogateThatStandsForNoByteIsWrittenAsAQuestionMark) {
+    const AnsiCodec codec = AnsiCodec::utf8();
+    EXPECT_EQ(codec.encode(QString(QChar(0xD800)) + u'z' + QChar(0xDC7F) + QChar(0xDD00)),
+              QByteArray("?z??"));
+    // The escapes mean their byte in every code page: bytes read under one come back under
+    // another.
+    const QString read = codec.decode(QByteArray("Pap\xE0"));
+    EXPECT_EQ(AnsiCodec::forCodePage(1252).encode(read), QByteArray("Pap\xE0"));
+    EXPECT_EQ(AnsiCodec::forCodePage(1252).decode("Pap\xE0"), QString::fromUtf8("Papà"));
+}
+
+TEST(CodePageChoice, TheLocalesCharacterSetNamesTheCodePage) {
+    struct Case {
+        const char* charset;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"UTF-8", "UTF-8"},          {"utf8", "UTF-8"},
+        {"ANSI_X3.4-1968", "windows-1252"}, // the C/POSIX locale
+        {"", "windows-1252"},        {"no-such-set", "windows-1252"},
+        {"ISO-8859-7", "ISO-8859-7"}, {"CP1251", "CP1251"},
+        {"SJIS", "SJIS"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnsiCodec::forCharset(c.charset).name(), QByteArray(c.name)) << c.charset;
+    }
+}
+
+// The code page is the locale's own set: compiled here into a private LOCPATH, so the test does
+// not depend on the locales the machine has installed.
+class LegacyLocales : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        locales = new test::PrivateLocales;
+        ready = locales->add(QStringLiteral("el_GR"), QStringLiteral("ISO-8859-7"),
+                             QStringLiteral("el_GR.ISO-8859-7")) &&
+                locales->add(QStringLiteral("ja_JP"), QStringLiteral("SHIFT_JIS"),
+                             QStringLiteral("ja_JP.SJIS")) &&
+                locales->add(QStringLiteral("it_IT"), QStringLiteral("UTF-8"),
+                             QStringLiteral("it_IT.UTF-8"));
+    }
+    static void TearDownTestSuite() {
+        delete locales;
+        locales = nullptr;
+    }
+    void SetUp() override {
+        if (!ready) {
+            GTEST_SKIP() << "localedef is missing or cannot build the test locales";
+        }
+    }
+    static inline test::PrivateLocales* locales = nullptr;
+    static inline bool ready = false;
+};
+
+TEST_F(LegacyLocales, EveryByteSurvivesUnderTheLocalesOwnSet) {
+    struct Case {
+        const char* locale;
+        const char* charset;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"el_GR.ISO-8859-7", "ISO-8859-7", QByteArray("\xE1\xE2 \xD2"),
+         QStringLiteral("\u03B1\u03B2 ") + AnsiCodec::byteCharacter(0xD2)},
+        {"ja_JP.SJIS", "SHIFT_JIS", QByteArray("\x82\xA0\x82"),
+         QStringLiteral("\u3042") + AnsiCodec::byteCharacter(0x82)},
+        {"it_IT.UTF-8", "UTF-8", QByteArray("\xC3\xA8\xE8"),
+         QStringLiteral("\u00E8") + AnsiCodec::byteCharacter(0xE8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const test::ScopedLocale running(*locales, c.locale);
+        const QByteArray charset = localeCharset();
+        EXPECT_EQ(charset, QByteArray(c.charset));
+        const AnsiCodec codec = AnsiCodec::forCharset(charset);
+        EXPECT_EQ(codec.decode(c.bytes), c.text);
+        EXPECT_EQ(codec.encode(c.text), c.bytes);
+        expectEveryByteSurvives(codec);
+    }
+}
+
+TEST_F(LegacyLocales, TheCLocaleIsWindows1252AndAMissingLocaleIsKnownByItsName) {
+    {
+        const test::ScopedLocale running(*locales, "C");
+        EXPECT_EQ(AnsiCodec::forCharset(localeCharset()).name(), QByteArray("windows-1252"));
+    }
+    {
+        const test::ScopedLocale running(*locales, "fr_FR.UTF-8"); // not compiled here
+        EXPECT_EQ(localeCharset(), QByteArray("UTF-8"));
+    }
 }
 
 } // namespace
