@@ -1,6 +1,6 @@
+#include "locales.h"
 #include "platform/ansicodec.h"
 #include "platform/systemnames.h"
-#include "locales.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -207,7 +207,9 @@ TEST(Utf8Codec, EachByteOfAnInvalidSequenceIsACharacterOfItsOwn) {
         {QByteArray("Pap\xE0.\x80"), QStringLiteral("Pap") + b(0xE0) + u'.' + b(0x80)},
         // A sequence cut short, at the end and before ASCII.
         {QByteArray("\xE2\x80"), b(0xE2) + b(0x80)},
-        {QByteArray("\xC3" "a"), b(0xC3) + QStringLiteral("a")},
+        {QByteArray("\xC3"
+                    "a"),
+         b(0xC3) + QStringLiteral("a")},
         // Overlong forms, an encoded surrogate (the escapes themselves) and beyond U+10FFFF.
         {QByteArray("\xC0\xAF"), b(0xC0) + b(0xAF)},
         {QByteArray("\xED\xB2\x80"), b(0xED) + b(0xB2) + b(0x80)},
@@ -240,10 +242,13 @@ TEST(CodePageChoice, TheLocalesCharacterSetNamesTheCodePage) {
         const char* name;
     };
     const Case cases[] = {
-        {"UTF-8", "UTF-8"},          {"utf8", "UTF-8"},
+        {"UTF-8", "UTF-8"},
+        {"utf8", "UTF-8"},
         {"ANSI_X3.4-1968", "windows-1252"}, // the C/POSIX locale
-        {"", "windows-1252"},        {"no-such-set", "windows-1252"},
-        {"ISO-8859-7", "ISO-8859-7"}, {"CP1251", "CP1251"},
+        {"", "windows-1252"},
+        {"no-such-set", "windows-1252"},
+        {"ISO-8859-7", "ISO-8859-7"},
+        {"CP1251", "CP1251"},
         {"SJIS", "SJIS"},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,8 @@ bool PrivateLocales::add(const QString& source, const QString& charmap, const QS
 
 ScopedLocale::ScopedLocale(const PrivateLocales& locales, const QByteArray& name)
     : m_locpath(qgetenv("LOCPATH")), m_lcAll(qgetenv("LC_ALL")),
-      m_ctype(std::setlocale(LC_CTYPE, nullptr)), m_hadLocpath(qEnvironmentVariableIsSet("LOCPATH")),
+      m_ctype(std::setlocale(LC_CTYPE, nullptr)),
+      m_hadLocpath(qEnvironmentVariableIsSet("LOCPATH")),
       m_hadLcAll(qEnvironmentVariableIsSet("LC_ALL")) {
     qputenv("LOCPATH", locales.path().toLocal8Bit());
     qputenv("LC_ALL", name);

@@ -34,12 +34,12 @@ protected:
         return path;
     }
     void loadTable() {
-        const QByteArray table = QString(QStringLiteral("80=\u00E0\r\n81=\u00E8\r\n82=\u2026\r\n"
-                                                        "83=\u201C\r\n84=\u201D\r\n85=") +
-                                         kClef +
-                                         QStringLiteral("\r\n86=th\r\n87=\u00E0\u00E9\r\n88=a") +
-                                         kClef + QStringLiteral("\r\n*0D\r\n"))
-                                     .toUtf8();
+        const QByteArray table =
+            QString(QStringLiteral("80=\u00E0\r\n81=\u00E8\r\n82=\u2026\r\n"
+                                   "83=\u201C\r\n84=\u201D\r\n85=") +
+                    kClef + QStringLiteral("\r\n86=th\r\n87=\u00E0\u00E9\r\n88=a") + kClef +
+                    QStringLiteral("\r\n*0D\r\n"))
+                .toUtf8();
         platform.openAnswers.push_back(TestPlatform::chosen(file("game.tbl", table)));
         form.opz31.userClick();
     }
@@ -54,8 +54,7 @@ protected:
 
 TEST_F(Utf8Script, TableEntriesAreCharactersAndTheCountIsTheGames) {
     loadTable();
-    EXPECT_EQ(form.onlythischars,
-              QStringLiteral("\u00E0\u00E8\u2026\u201C\u201D") + kClef)
+    EXPECT_EQ(form.onlythischars, QStringLiteral("\u00E0\u00E8\u2026\u201C\u201D") + kClef)
         << "a one-character entry is an allowed character, also outside the BMP";
     EXPECT_EQ(form.listadte, QStringLiteral("th|\u00E0\u00E9|a") + kClef + u'|');
     EXPECT_EQ(form.quantedte, 3);
@@ -149,9 +148,9 @@ TEST_F(Utf8Script, ASlotFileWrittenUnderWindows1252LoadsWithEveryByte) {
     const QString slot = platform.pathInProgramFolder(QStringLiteral("slot1.tsf"));
     writeBytes(slot, old);
     form.filelstate_Click();
-    EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("Pap") + AnsiCodec::byteCharacter(0xE0) +
-                                         u' ' + AnsiCodec::byteCharacter(0x93) +
-                                         QStringLiteral("qui") + AnsiCodec::byteCharacter(0x94) +
+    EXPECT_EQ(form.boxtesto1.text(), QStringLiteral("Pap") + AnsiCodec::byteCharacter(0xE0) + u' ' +
+                                         AnsiCodec::byteCharacter(0x93) + QStringLiteral("qui") +
+                                         AnsiCodec::byteCharacter(0x94) +
                                          AnsiCodec::byteCharacter(0x85) + QStringLiteral("\r\n"));
     EXPECT_EQ(form.num1.text(), QStringLiteral("13")) << "one character a byte, as before";
     form.filesstate_Click();
