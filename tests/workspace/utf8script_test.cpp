@@ -102,7 +102,7 @@ TEST_F(Utf8Script, PaneAndStateSavesKeepEveryByte) {
     // Windows-1252 word, a cut sequence and a binary tail with NULs.
     QByteArray bytes = QByteArray("\xEF\xBB\xBF"
                                   "Pap\xC3\xA0 \xE2\x80\xA6\xEF\xA2\x80") +
-                       kClef.toUtf8() + QByteArray("\r\nPap\xE0 \xE2\x82", 11);
+                       kClef.toUtf8() + QByteArray("\r\nPap\xE0 \xE2\x82");
     for (int b = 0; b < 256; ++b) {
         bytes += static_cast<char>(b);
     }
