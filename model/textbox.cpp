@@ -24,7 +24,14 @@ int TextBox::room(int replacing) const {
     if (m_maxLength == 0) {
         return std::numeric_limits<int>::max();
     }
-    // In characters: a character outside the BMP takes one place, as in the game's count.
+    // In characters: a character outside the BMP takes one place, as in the game's count. A
+    // kept text of more than twice the limit in code units holds more characters than the limit
+    // (a character is at most two units), so it is not counted: any negative room will do, and
+    // a key costs the same in a long pane as in a short one.
+    const qsizetype keptUnits = m_text.size() - replacing;
+    if (keptUnits > 2 * qsizetype(m_maxLength)) {
+        return -1;
+    }
     const QStringView text(m_text);
     const qsizetype kept = characterCount(text) - characterCount(text.mid(m_selStart, replacing));
     return m_maxLength - static_cast<int>(kept);
