@@ -103,9 +103,8 @@ WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
     if (info.isDir() || isReadOnlyInfo(info) || (info.exists() && !info.isWritable())) {
         return WriteResult::AccessError;
     }
-    // The new content is written beside the file and renamed over it, so the old file stays
-    // whole until the new one is complete. A folder that cannot take the new file refuses the
-    // save (an access error for an existing target) rather than truncating the file in place.
+    // The checked whole-file save: the old file stays whole on any failure and keeps its owner,
+    // group, mode and links (platform/safesave.h).
     switch (SafeSave::replaceFile(name, bytes)) {
     case SafeSave::Result::Ok:
         return WriteResult::Ok;

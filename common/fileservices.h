@@ -23,10 +23,9 @@ enum class WriteResult { Ok, AccessError, OtherError };
 // the file in full (a full disk) is another failure.
 WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QString& text);
 
-// Replaces the file's content with `text` so that the old file stays whole until the new one is
-// complete (written beside it, checked, then renamed over it). Same results as writeFromStart; a
-// read-only target is an access error and stays unchanged, and on any failure the old file is
-// left byte for byte.
+// Replaces the file's content with `text` by the checked whole-file save (SafeSave): the file
+// keeps its owner, group, mode and links, and on any failure the old file is left byte for byte.
+// Same results as writeFromStart; a read-only target is an access error and stays unchanged.
 WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text);
 
 // The same for bytes written as they are (the slot files).
