@@ -344,10 +344,10 @@ void ViewTest::aStateLoadShowsItsTextsAndCountsWhenItEnds() {
     QCOMPARE(count2->text(), p.form->num2.text());
     QCOMPARE(count2->text(), QString::number(content.text2.size() - content.text2.count("\r\n")));
     // The panes take the rest of the texts at once, the caret where the model has it.
-    QTRY_VERIFY(!pane->hasPendingUpdate());
+    auto* pane1 = static_cast<PaneEdit*>(p.widget<QPlainTextEdit>("boxtesto1"));
+    QTRY_VERIFY(!pane->hasPendingUpdate() && !pane1->hasPendingUpdate());
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(p.form->boxtesto2.text()));
-    QCOMPARE(p.widget<QPlainTextEdit>("boxtesto1")->toPlainText(),
-             LineBreakMap::display(p.form->boxtesto1.text()));
+    QCOMPARE(pane1->toPlainText(), LineBreakMap::display(p.form->boxtesto1.text()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), p.form->boxtesto2.selStart());
 }
 
