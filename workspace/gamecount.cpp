@@ -243,9 +243,14 @@ qint64 countEndStringsStartingIn(QStringView text, qsizetype from, qsizetype to)
     const char16_t* t = text.utf16();
     const qsizetype n = text.size();
     const qsizetype last = std::min(to, n - kEndStringLength + 1);
+    if (last <= 0) {
+        return 0;
+    }
+    // Only a "{" before `last` can begin a marker: the search looks no further.
+    const QStringView starts = text.first(last);
     qint64 count = 0;
-    for (qsizetype at = text.indexOf(u'{', std::max<qsizetype>(from, 0)); at >= 0 && at < last;
-         at = text.indexOf(u'{', at + 1)) {
+    for (qsizetype at = starts.indexOf(u'{', std::max<qsizetype>(from, 0)); at >= 0;
+         at = starts.indexOf(u'{', at + 1)) {
         qsizetype i = 1;
         while (i < kEndStringLength && foldsTo(t[at + i], marker[i])) {
             ++i;

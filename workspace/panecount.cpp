@@ -113,6 +113,12 @@ void PaneCounter::addLocal(QStringView text, qsizetype from, qsizetype to, qint6
 }
 
 void PaneCounter::textAboutToChange(const QString& text, qsizetype position, qsizetype removed) {
+    if (position == 0 && removed == text.size()) {
+        // All of it goes: nothing of its count stays, and whatever comes is counted whole.
+        m_parts = Parts{};
+        m_pairFrom = m_pairTail = m_groupFrom = m_groupTail = 0;
+        return;
+    }
     const qsizetype end = position + removed;
     addLocal(text, position, end, -1);
     if (m_pairCounter) {
