@@ -39,7 +39,13 @@ void TextBox::replaceRange(int position, int removed, const QString& inserted, b
         m_lastWasTyping = typing;
     }
     aboutToChange(position, removed);
-    m_text.replace(position, removed, inserted);
+    // In place: QString::replace builds a new string whenever the lengths differ.
+    if (removed == inserted.size()) {
+        std::copy(inserted.cbegin(), inserted.cend(), m_text.begin() + position);
+    } else {
+        m_text.remove(position, removed);
+        m_text.insert(position, inserted);
+    }
     m_selStart = position + static_cast<int>(inserted.size());
     m_selLength = 0;
     if (m_editWatcher) {
