@@ -16,7 +16,8 @@ QString pathBeforeNul(const QString& path) {
     return nul < 0 ? path : path.left(nul);
 }
 
-QString readWholeFile(const AnsiCodec& codec, const QString& path) {
+namespace {
+QByteArray readWholeBytes(const QString& path) {
     const QString name = pathBeforeNul(path);
     const QFileInfo info(name);
     if (name.isEmpty() || !info.exists()) {
@@ -36,7 +37,17 @@ QString readWholeFile(const AnsiCodec& codec, const QString& path) {
     if (f.error() != QFile::NoError) {
         throw RuntimeError(ErrorNumber::FileAccess);
     }
-    return codec.decode(bytes);
+    return bytes;
+}
+} // namespace
+
+QString readWholeFile(const AnsiCodec& codec, const QString& path) {
+    return codec.decode(readWholeBytes(path));
+}
+
+QString readProgramFile(const AnsiCodec& codec, const QString& path) {
+    const QByteArray bytes = readWholeBytes(path);
+    return AnsiCodec::forProgramFile(codec, bytes).decode(bytes);
 }
 
 namespace {

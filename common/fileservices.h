@@ -13,6 +13,8 @@ namespace FileServices {
 // Reads the whole of a regular file; throws RuntimeError 53 when it does not exist, and another
 // number for any other failure (a folder, no permission, a device, a pipe or a socket).
 QString readWholeFile(const AnsiCodec& codec, const QString& path);
+// The same for one of the program's own files, in UTF-8 when it is valid UTF-8.
+QString readProgramFile(const AnsiCodec& codec, const QString& path);
 
 enum class WriteResult { Ok, AccessError, OtherError };
 
