@@ -137,8 +137,7 @@ void PaneEdit::propertyChanged(Control& control, Property property) {
 
 void PaneEdit::showWholeText(bool toBuilder) {
     m_map.reset();
-    m_shownText = m_box->text();
-    QString shown = m_rows.displayWhole(m_shownText);
+    QString shown = m_rows.displayWhole(m_box->text());
     if (toBuilder) {
         // A document begun anew: what the one being built holds is of no use.
         startBuilder(std::move(shown));
@@ -149,23 +148,40 @@ void PaneEdit::showWholeText(bool toBuilder) {
     m_applying = false;
 }
 
-void PaneEdit::textReplaced(Control&, int position, int removed, int inserted) {
+void PaneEdit::textAboutToBeReplaced(Control&, int position, int removed) {
     if (!m_box) {
         return;
     }
-    const int oldLength = static_cast<int>(m_box->text().size()) - inserted + removed;
-    const int sameTail = oldLength - position - removed;
+    const QString& text = m_box->text();
+    const int length = static_cast<int>(text.size());
+    const int sameTail = length - position - removed;
     if (!m_pending) {
-        m_pending = true;
-        m_shownLength = oldLength;
+        m_shownLength = length;
         m_sameHead = position;
         m_sameTail = sameTail;
-        scheduleFlush();
-    } else {
-        // What lies outside both changes is unchanged since the document was last updated.
-        m_sameHead = std::min(m_sameHead, position);
-        m_sameTail = std::min(m_sameTail, sameTail);
+        // A whole text assigned anew hands its old string over unchanged, so taking all of it
+        // costs nothing; a part is copied, as long as the edit.
+        m_shownMiddle = text.mid(position, removed);
+        return;
     }
+    // Outside both changes the text is still what the document shows: what the new change
+    // takes of it joins the middle.
+    if (position < m_sameHead) {
+        m_shownMiddle.prepend(QStringView(text).mid(position, m_sameHead - position));
+        m_sameHead = position;
+    }
+    if (sameTail < m_sameTail) {
+        m_shownMiddle.append(QStringView(text).mid(length - m_sameTail, m_sameTail - sameTail));
+        m_sameTail = sameTail;
+    }
+}
+
+void PaneEdit::textReplaced(Control&, int, int, int) {
+    if (!m_box || m_pending) {
+        return;
+    }
+    m_pending = true;
+    scheduleFlush();
 }
 
 void PaneEdit::selectionChanged(Control&, bool scroll) {
@@ -192,6 +208,7 @@ void PaneEdit::scheduleFlush() {
 
 void PaneEdit::dropPendingUpdate() {
     m_pending = false;
+    m_shownMiddle = QString();
     m_scrollPending = false;
     m_flushTimer.stop();
 }
@@ -230,6 +247,7 @@ void PaneEdit::updateDocument(bool toBuilder) {
         int head = m_sameHead;
         int tail = m_sameTail;
         const int shownLength = m_shownLength;
+        const QString middle = std::move(m_shownMiddle);
         dropPendingUpdate();
         if (!m_box) {
             m_builder.reset();
@@ -240,13 +258,25 @@ void PaneEdit::updateDocument(bool toBuilder) {
         const bool viaBuilder = toBuilder || m_builder;
         const QString& text = m_box->text();
         const int length = static_cast<int>(text.size());
+        const bool known = middle.size() == shownLength - head - tail;
+        if (viaBuilder && !m_builder && known) {
+            // The worker's document begins as a copy of what the pane shows.
+            m_map.reset();
+            QString shown;
+            shown.reserve(shownLength);
+            shown.append(QStringView(text).left(head))
+                .append(middle)
+                .append(QStringView(text).right(tail));
+            startBuilder(m_rows.displayWhole(shown));
+        }
         // The changes may have given back part of what the document shows: narrow the edit
         // to what really differs.
         const int common = std::min(shownLength, length);
-        if (m_shownText.size() == shownLength && head + tail <= common) {
-            head += static_cast<int>(commonHead(m_shownText.constData() + head,
-                                                text.constData() + head, common - head - tail));
-            tail += static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
+        if (known && head + tail <= common) {
+            const int same = static_cast<int>(
+                commonHead(middle.constData(), text.constData() + head, common - head - tail));
+            head += same;
+            tail += static_cast<int>(commonTail(middle.constData() + middle.size(),
                                                 text.constData() + length - tail,
                                                 common - head - tail));
         }
@@ -259,7 +289,6 @@ void PaneEdit::updateDocument(bool toBuilder) {
         } else {
             applyEdit(head, removed, inserted, viaBuilder);
         }
-        m_shownText = text;
     }
     if (toBuilder) {
         // The selection is shown with the document that holds the text.
@@ -279,9 +308,10 @@ void PaneEdit::updateDocument(bool toBuilder) {
 void PaneEdit::applyEdit(int position, int removed, int inserted, bool toBuilder) {
     const QString& text = m_box->text();
     if (toBuilder && !m_builder) {
-        // The worker's document begins as a copy of what the pane shows.
-        m_map.reset();
-        startBuilder(m_rows.displayWhole(m_shownText));
+        // What the pane showed is not known (it should not happen): the worker's document
+        // begins with the model's text.
+        showWholeText(true);
+        return;
     }
     const LineBreakMap::Edit edit =
         m_map.prepareEdit(text, plainLength(), position, removed, inserted);

@@ -37,6 +37,7 @@ public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
 
     void propertyChanged(Control& control, Property property) override;
+    void textAboutToBeReplaced(Control& control, int position, int removed) override;
     void textReplaced(Control& control, int position, int removed, int inserted) override;
     void selectionChanged(Control& control, bool scroll) override;
     void detach() override;
@@ -88,9 +89,11 @@ private:
 
     // Model edits not yet in the document: the model text and the text the document shows
     // (`m_shownLength` long) share their first `m_sameHead` and last `m_sameTail` characters.
+    // The pane keeps no copy of the model's text, nor a share of it that the model's next edit
+    // would have to copy: only what the document shows between the two, `m_shownMiddle`, taken
+    // from the model's text before each edit changes it.
     bool m_pending = false;
-    // The model text the document shows (shared with the model's until the model changes).
-    QString m_shownText;
+    QString m_shownMiddle;
     int m_shownLength = 0;
     int m_sameHead = 0;
     int m_sameTail = 0;
@@ -104,7 +107,7 @@ private:
     qint64 m_updateCostMs = 0;
     bool m_timePaint = false;
     // The document being built on a worker thread while the pane's own shows older text; the
-    // maps and `m_shownText` are that document's.
+    // maps and the pending edits are that document's.
     std::unique_ptr<DocumentBuilder> m_builder;
     QElapsedTimer m_sinceForward;
     QMetaObject::Connection m_documentWatch;

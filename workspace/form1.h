@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "workspace/contextmenu.h"
 #include "workspace/find.h"
+#include "workspace/panecount.h"
 #include "workspace/popup.h"
 
 #include <QString>
@@ -271,6 +272,9 @@ private:
     // What differs between the twin handlers of text 1 (number 1) and text 2 (number 2).
     struct PaneTwin;
     PaneTwin paneTwin(int number);
+    // The parts of each pane's count, kept from change to change.
+    PaneCounter paneCount1{boxtesto1};
+    PaneCounter paneCount2{boxtesto2};
     void paneChange(const PaneTwin& t);
     void applyPaneCount(const PaneTwin& t);
     void applyPaneLimit(const PaneTwin& t);

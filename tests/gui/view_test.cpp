@@ -40,6 +40,7 @@ private slots:
     void aStreamOfChangesPaintsEachWindowOnceAFrame();
     void aStateLoadShowsItsTextsAndCountsWhenItEnds();
     void aTextGivenBackLeavesTheDocumentAsItIs();
+    void editsLeaveTheModelsTextWhereItIs();
     void aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole();
     void aVeryLongLineShowsAsRowsAndMapsPositions();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
@@ -348,11 +349,50 @@ void ViewTest::aStateLoadShowsItsTextsAndCountsWhenItEnds() {
     QCOMPARE(count2->text(), p.form->num2.text());
     QCOMPARE(count2->text(), QString::number(content.text2.size() - content.text2.count("\r\n")));
     // The panes take the rest of the texts at once, the caret where the model has it.
-    QTRY_VERIFY(!pane->hasPendingUpdate());
+    auto* pane1 = static_cast<PaneEdit*>(p.widget<QPlainTextEdit>("boxtesto1"));
+    QTRY_VERIFY(!pane->hasPendingUpdate() && !pane1->hasPendingUpdate());
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(p.form->boxtesto2.text()));
-    QCOMPARE(p.widget<QPlainTextEdit>("boxtesto1")->toPlainText(),
-             LineBreakMap::display(p.form->boxtesto1.text()));
+    QCOMPARE(pane1->toPlainText(), LineBreakMap::display(p.form->boxtesto1.text()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), p.form->boxtesto2.selStart());
+}
+
+void ViewTest::editsLeaveTheModelsTextWhereItIs() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    QString text;
+    for (int line = 0; line < 4000; ++line) {
+        text += QStringLiteral("riga %1 del testo\r\n").arg(line);
+    }
+    box.setText(text);
+    text = QString();
+    const auto typeAt = [&](int position, char16_t c) {
+        dispatchUserEvent([&] {
+            box.setSelStart(position);
+            box.userKeyPress(c);
+        });
+    };
+    // The first key may give the text room to grow; from then on the model edits it in place,
+    // the pane holding no share of it that an edit would have to copy.
+    typeAt(30000, u'x');
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    const QChar* data = box.text().constData();
+    for (int i = 0; i < 20; ++i) {
+        typeAt(30000 + i, u'y');
+        if (i % 3 == 0) {
+            QTRY_VERIFY(!pane->hasPendingUpdate());
+        }
+        QCOMPARE(box.text().constData(), data);
+    }
+    // Edits far apart before one frame, one of them given back: the document shows them all.
+    typeAt(10, u'a');
+    typeAt(60000, u'b');
+    dispatchUserEvent([&] { box.userDelete(); });
+    typeAt(5, u'c');
+    QCOMPARE(box.text().constData(), data);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+    QCOMPARE(box.text().constData(), data);
 }
 
 void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
