@@ -69,6 +69,13 @@ private:
     ControlBinding* createBinding(Control& control, std::map<const Control*, QWidget*>& made);
     QWidget* containerWidget(Control& control, std::map<const Control*, QWidget*>& made);
     void buildMenus();
+    // The window's title: the form's caption, nothing where it has none.
+    void showCaption();
+    // Tab and Shift+Tab follow the form's tab order through the controls that take the focus.
+    void applyTabOrder();
+    // Enter or Esc (no modifier) clicks the form's default or cancel button where it has one;
+    // Enter on a focused button is that button's own. Returns whether a button took the key.
+    bool pressFormButton(QKeyEvent& e, const Control* focused);
     QAction* addMenuItem(QWidget& owner, MenuItem& item);
     void refreshItemTree(MenuItem& item);
     // The window's size, place and state follow the form after the model's event has run, so a

@@ -2,6 +2,7 @@
 
 #include "model/dispatcher.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -337,6 +338,16 @@ ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent)
             dispatchUserEvent([this] { m_button->userClick(); });
         }
     });
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void ButtonWidget::propertyChanged(Control& control, Property property) {

@@ -136,6 +136,8 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Tab moves the focus on; Ctrl+Tab types the tab character (keyinput).
+    setTabChangesFocus(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     const int bars = box.scrollBars();
     setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -343,11 +343,12 @@ void ViewTest::aStateLoadShowsItsTextsAndCountsWhenItEnds() {
     QCOMPARE(count1->text(), p.form->num1.text());
     QCOMPARE(count2->text(), p.form->num2.text());
     QCOMPARE(count2->text(), QString::number(content.text2.size() - content.text2.count("\r\n")));
-    // The panes take the rest of the texts at once, the caret where the model has it.
-    QTRY_VERIFY(!pane->hasPendingUpdate());
+    // The panes take the rest of the texts at once, the caret where the model has it; each
+    // pane on its own timer, so both are waited for.
+    auto* pane1 = static_cast<PaneEdit*>(p.widget<QPlainTextEdit>("boxtesto1"));
+    QTRY_VERIFY(!pane->hasPendingUpdate() && !pane1->hasPendingUpdate());
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(p.form->boxtesto2.text()));
-    QCOMPARE(p.widget<QPlainTextEdit>("boxtesto1")->toPlainText(),
-             LineBreakMap::display(p.form->boxtesto1.text()));
+    QCOMPARE(pane1->toPlainText(), LineBreakMap::display(p.form->boxtesto1.text()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), p.form->boxtesto2.selStart());
 }
 

@@ -325,7 +325,8 @@ TEST_F(StartFixture, EachWindowCarriesTheKindOfItsDesign) {
         bool modal;
     };
     const Case cases[] = {
-        {&*f.Popup, FormBorder::FixedToolWindow, false, false, StartUpPosition::CenterOwner, false},
+        // The pop-up: a tool window's title bar with its close box, no caption text, fixed.
+        {&*f.Popup, FormBorder::FixedToolWindow, true, false, StartUpPosition::CenterOwner, false},
         {&*f.Find, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
         {&*f.LoadDialog, FormBorder::FixedDialog, true, true, StartUpPosition::Manual, true},
         {&*f.StateFolder, FormBorder::FixedDialog, true, true, StartUpPosition::Manual, false},
