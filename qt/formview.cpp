@@ -452,13 +452,21 @@ void FormView::applyWindow() {
         m_normalSizePending = false;
     };
     switch (m_form->windowState()) {
-    case WindowState::Normal:
+    case WindowState::Normal: {
+        const bool leavingScreen =
+            isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
         setQtWindowState(others);
         applySize();
+        if (leavingScreen) {
+            // The size set at once would keep the maximised window's place, the screen's
+            // corner: the window goes back to its normal place.
+            returnToNormalPlace();
+        }
         // Once the window manager has given the window its new size, it is kept on the screen.
         m_keepOnScreenPending = isVisible();
         keepOnScreen();
         break;
+    }
     case WindowState::Maximized:
         if (!isVisible() || !(windowState() & Qt::WindowMaximized)) {
             // The normal size first, while the window is normal: it is what a restore gives.
@@ -511,7 +519,20 @@ void FormView::keepOnScreen() {
 
 void FormView::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
+    if (isVisible() && size() == m_appliedSize &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        m_normalPlace = geometry().topLeft();
+    }
     keepOnScreen();
+}
+
+void FormView::returnToNormalPlace() {
+    if (m_normalPlace) {
+        setGeometry(QRect(*m_normalPlace, size()));
+    } else {
+        // Never shown in its normal state: placed as it would have been at its first showing.
+        placeForFirstShow();
+    }
 }
 
 void FormView::resizeEvent(QResizeEvent* e) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <climits>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -87,6 +88,8 @@ private:
     void setQtWindowState(Qt::WindowStates states);
     QSize outerClientSize() const;
     void placeForFirstShow();
+    // Where the window stood in its normal state, or its start-up place where it never did.
+    void returnToNormalPlace();
     void keepOnScreen();
     void showForm(bool visible);
     void bringToFront();
@@ -109,6 +112,8 @@ private:
     bool m_normalSizePending = false;
     QSize m_appliedSize;
     bool m_keepOnScreenPending = false;
+    // Where the window (inside its frame) last stood in its normal state, at its normal size.
+    std::optional<QPoint> m_normalPlace;
 };
 
 } // namespace trelvane

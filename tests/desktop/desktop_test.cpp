@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -60,6 +61,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void disabledTextIsLegible();
     void theReadmeWindowIsCentredWithItsFrame();
+    void aReducedPresetAfterAFullOneGoesBackToTheNormalPlace();
 };
 
 namespace {
@@ -909,6 +911,49 @@ void DesktopTest::theReadmeWindowIsCentredWithItsFrame() {
                                 .arg(view->frameGeometry().y())
                                 .arg(view->frameGeometry().width())
                                 .arg(view->frameGeometry().height())));
+}
+
+// A reduced preset after a full one: the window leaves the whole screen for its normal place,
+// the centre of the screen where it started maximised, or where it stood before.
+void DesktopTest::aReducedPresetAfterAFullOneGoesBackToTheNormalPlace() {
+    if (!fitsScreen(800, 600)) {
+        return; // the reduced window is moved onto the screen from its corner
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        RunningProgram p(QStringLiteral("ita"), QStringLiteral("800x600full"));
+        QVERIFY(QTest::qWaitForWindowExposed(p.view));
+        QTRY_VERIFY(isMaximised(p.view->winId()));
+        click(p.form->opz12);
+        QTRY_VERIFY(!isMaximised(p.view->winId()));
+        QTRY_VERIFY(p.view->size() ==
+                    p.view->client()->size() + QSize(0, p.view->menuBar()->height()));
+        QTest::qWait(300);
+        const QRect frame = p.view->frameGeometry();
+        screenshot(QStringLiteral("full-then-reduced"));
+        QVERIFY2((frame.center() - area.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    }
+    // Shown normal first and moved by the user: back where the user put it.
+    RunningProgram p(QStringLiteral("ita"), QStringLiteral("800x600ridotto"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTest::qWait(200);
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("windowmove"), QString::number(p.view->winId()), QStringLiteral("20"),
+             QStringLiteral("30")});
+    QTRY_VERIFY(p.view->frameGeometry().topLeft() != QPoint(0, 0));
+    QTest::qWait(200);
+    const QPoint placed = p.view->frameGeometry().topLeft();
+    click(p.form->opz11);
+    QTRY_VERIFY(isMaximised(p.view->winId()));
+    click(p.form->opz12);
+    QTRY_VERIFY(!isMaximised(p.view->winId()));
+    QTest::qWait(300);
+    QCOMPARE(p.view->frameGeometry().topLeft(), placed);
 }
 
 QTEST_MAIN(DesktopTest)
