@@ -6,7 +6,9 @@
 #include "qt/framepacer.h"
 #include "qt/keyinput.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -516,7 +518,15 @@ void PaneEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (keyToModel(m_box, e, true)) {
+        const int from = textCursor().position();
+        const int model = toModelPosition(from);
         QPlainTextEdit::keyPressEvent(e);
+        // A soft break between two rows is no character: Left or Right that only crossed it
+        // goes on by one, so the caret moves by characters across a row edge as inside a row.
+        if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && m_rows.count() > 0 &&
+            textCursor().position() != from && toModelPosition(textCursor().position()) == model) {
+            QPlainTextEdit::keyPressEvent(e);
+        }
         reportSelection();
     }
 }
@@ -560,6 +570,7 @@ void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
     if (m_box && e->button() == Qt::LeftButton) {
         QPlainTextEdit::mouseReleaseEvent(e);
         reportSelection();
+        offerSelection();
         clickToModel(this, m_box, e);
     }
 }
@@ -568,6 +579,16 @@ void PaneEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     if (m_box && e->button() == Qt::LeftButton) {
         QPlainTextEdit::mouseDoubleClickEvent(e);
         reportSelection();
+        offerSelection();
+    }
+}
+
+void PaneEdit::offerSelection() {
+    // The document's selection holds the rows' soft breaks as line breaks: what a mouse
+    // selection offers the desktop (X's primary selection) is the model's text.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_box && m_box->selLength() > 0 && clipboard && clipboard->supportsSelection()) {
+        clipboard->setText(m_box->selText(), QClipboard::Selection);
     }
 }
 

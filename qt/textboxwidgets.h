@@ -69,6 +69,8 @@ private:
     // The document's length without the soft breaks of long lines.
     int plainLength() const;
     void reportSelection();
+    // A mouse selection goes to the desktop's selection as the model's text.
+    void offerSelection();
     void showModelSelection(bool scroll);
     // Shows the model's whole text, or hands it to the worker's document.
     void showWholeText(bool toBuilder = false);

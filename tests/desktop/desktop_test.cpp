@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdio>
 
@@ -62,6 +65,7 @@ private slots:
     void disabledTextIsLegible();
     void theReadmeWindowIsCentredWithItsFrame();
     void aReducedPresetAfterAFullOneGoesBackToTheNormalPlace();
+    void aMouseSelectionAcrossARowEdgeOffersTheTextAsItIs();
 };
 
 namespace {
@@ -954,6 +958,38 @@ void DesktopTest::aReducedPresetAfterAFullOneGoesBackToTheNormalPlace() {
     QTRY_VERIFY(!isMaximised(p.view->winId()));
     QTest::qWait(300);
     QCOMPARE(p.view->frameGeometry().topLeft(), placed);
+}
+
+// A long line's rows are no line breaks of the text: a mouse selection across a row edge puts the
+// text as the model holds it into X's primary selection.
+void DesktopTest::aMouseSelectionAcrossARowEdgeOffersTheTextAsItIs() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    QString line;
+    for (int i = 0; i < 3000; ++i) {
+        line += QChar(u'a' + i % 26);
+    }
+    dispatchUserEvent([&] { p.form->boxtesto2.setText(line); });
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QVERIFY(pane->document()->blockCount() > 1);
+    // From the first row's fifth character to the second row's fifth, where the pane shows them.
+    QTextCursor at(pane->document());
+    at.setPosition(4);
+    const QPoint from = pane->cursorRect(at).center();
+    at.setPosition(pane->document()->findBlockByNumber(1).position() + 4);
+    const QPoint to = pane->cursorRect(at).center();
+    QWidget* viewport = pane->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(viewport, (from + to) / 2);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(p.form->boxtesto2.selStart(), 4);
+    QCOMPARE(p.form->boxtesto2.selLength(), 512);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QVERIFY(clipboard->supportsSelection());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), line.mid(4, 512));
 }
 
 QTEST_MAIN(DesktopTest)
