@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -66,6 +69,7 @@ private slots:
     void theReadmeWindowIsCentredWithItsFrame();
     void aReducedPresetAfterAFullOneGoesBackToTheNormalPlace();
     void aMouseSelectionAcrossARowEdgeOffersTheTextAsItIs();
+    void aFullPathTypedIntoTheSaveDialogAsksToReplaceIt();
 };
 
 namespace {
@@ -990,6 +994,64 @@ void DesktopTest::aMouseSelectionAcrossARowEdgeOffersTheTextAsItIs() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     QVERIFY(clipboard->supportsSelection());
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), line.mid(4, 512));
+}
+
+namespace {
+// Acts on the modal window of type T once it shows and is active, from the loop that shows it.
+template <typename T> void whenActive(std::function<void(T&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (window && window->isVisible() && window->isActiveWindow()) {
+            poll->stop();
+            poll->deleteLater();
+            act(*window);
+        }
+    });
+    poll->start();
+}
+} // namespace
+
+// The save dialog: the full path of a file of the folder it shows, typed key by key from the X
+// server (the dialog's completer lists the matching files meanwhile), and one Enter: the
+// question whether to replace it, and Yes saves there.
+void DesktopTest::aFullPathTypedIntoTheSaveDialogAsksToReplaceIt() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    const QString target = p.folder.filePath(QStringLiteral("old.txt"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    FileDialogOptions options;
+    options.title = QStringLiteral("Salva");
+    options.filters = {{QStringLiteral("Testo"), QStringLiteral("*.TXT")}};
+    options.initialFolder = p.folder.path() + QLatin1Char('/'); // as the folder keys hold it
+    options.defaultExtension = QStringLiteral("txt");
+    options.pathMustExist = true;
+    options.overwritePrompt = true;
+    QString question;
+    bool dialogLeftOpen = false;
+    whenActive<QFileDialog>([&](QFileDialog& dialog) {
+        whenActive<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            box.button(QMessageBox::Yes)->click();
+        });
+        typeText(target);
+        pressKeys({QStringLiteral("Return")});
+        if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1500)) {
+            dialogLeftOpen = true;
+            dialog.reject();
+        }
+    });
+    const FileDialogResult result = p.platform.saveFile(options);
+    QVERIFY(!dialogLeftOpen);
+    QVERIFY2(question.contains(QStringLiteral("old.txt")), qPrintable(question));
+    QVERIFY(result.ok);
+    QCOMPARE(result.path, target);
 }
 
 QTEST_MAIN(DesktopTest)
