@@ -16,7 +16,8 @@ QString pathBeforeNul(const QString& path) {
     return nul < 0 ? path : path.left(nul);
 }
 
-QString readWholeFile(const AnsiCodec& codec, const QString& path) {
+namespace {
+QByteArray readWholeBytes(const QString& path) {
     const QString name = pathBeforeNul(path);
     const QFileInfo info(name);
     if (name.isEmpty() || !info.exists()) {
@@ -36,7 +37,17 @@ QString readWholeFile(const AnsiCodec& codec, const QString& path) {
     if (f.error() != QFile::NoError) {
         throw RuntimeError(ErrorNumber::FileAccess);
     }
-    return codec.decode(bytes);
+    return bytes;
+}
+} // namespace
+
+QString readWholeFile(const AnsiCodec& codec, const QString& path) {
+    return codec.decode(readWholeBytes(path));
+}
+
+QString readProgramFile(const AnsiCodec& codec, const QString& path) {
+    const QByteArray bytes = readWholeBytes(path);
+    return AnsiCodec::forProgramFile(codec, bytes).decode(bytes);
 }
 
 namespace {
@@ -87,9 +98,8 @@ WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes) {
     if (info.isDir() || isReadOnlyInfo(info) || (info.exists() && !info.isWritable())) {
         return WriteResult::AccessError;
     }
-    // The new content is written beside the file and renamed over it, so the old file stays
-    // whole until the new one is complete. A folder that cannot take the new file refuses the
-    // save (an access error for an existing target) rather than truncating the file in place.
+    // The checked whole-file save: the old file stays whole on any failure and keeps its owner,
+    // group, mode and links (platform/safesave.h).
     switch (SafeSave::replaceFile(name, bytes)) {
     case SafeSave::Result::Ok:
         return WriteResult::Ok;

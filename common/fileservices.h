@@ -13,6 +13,8 @@ namespace FileServices {
 // Reads the whole of a regular file; throws RuntimeError 53 when it does not exist, and another
 // number for any other failure (a folder, no permission, a device, a pipe or a socket).
 QString readWholeFile(const AnsiCodec& codec, const QString& path);
+// The same for one of the program's own files, in UTF-8 when it is valid UTF-8.
+QString readProgramFile(const AnsiCodec& codec, const QString& path);
 
 enum class WriteResult { Ok, AccessError, OtherError };
 
@@ -21,10 +23,9 @@ enum class WriteResult { Ok, AccessError, OtherError };
 // the file in full (a full disk) is another failure.
 WriteResult writeFromStart(const AnsiCodec& codec, const QString& path, const QString& text);
 
-// Replaces the file's content with `text` so that the old file stays whole until the new one is
-// complete (written beside it, checked, then renamed over it). Same results as writeFromStart; a
-// read-only target is an access error and stays unchanged, and on any failure the old file is
-// left byte for byte.
+// Replaces the file's content with `text` by the checked whole-file save (SafeSave): the file
+// keeps its owner, group, mode and links, and on any failure the old file is left byte for byte.
+// Same results as writeFromStart; a read-only target is an access error and stays unchanged.
 WriteResult replaceWhole(const AnsiCodec& codec, const QString& path, const QString& text);
 
 // The same for bytes written as they are (the slot files).

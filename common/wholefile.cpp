@@ -4,15 +4,27 @@
 
 namespace trelvane {
 
-QString Form1::LeggiFile(const QString& File) {
+namespace {
+template <typename Read> QString readReporting(Form1& form, const QString& File, Read read) {
     try {
-        return FileServices::readWholeFile(m_platform.codec(), File);
+        return read();
     } catch (const RuntimeError& e) {
         if (e.number() == ErrorNumber::FileNotFound) {
-            ShowFileNotFoundError(File);
+            form.ShowFileNotFoundError(File);
         }
         return QString();
     }
+}
+} // namespace
+
+QString Form1::LeggiFile(const QString& File) {
+    return readReporting(*this, File,
+                         [&] { return FileServices::readWholeFile(m_platform.codec(), File); });
+}
+
+QString Form1::LeggiFileProgramma(const QString& File) {
+    return readReporting(*this, File,
+                         [&] { return FileServices::readProgramFile(m_platform.codec(), File); });
 }
 
 QString Form1::LeggiFileRecente(const QString& File) {

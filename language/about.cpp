@@ -119,10 +119,10 @@ void Form1::help1_Click() {
         fileName = "LEGGIMI.txt";
     }
     const QString text =
-        fileName
-            ? LeggiFile(m_platform.programFolder() + QDir::separator() + QLatin1String(fileName))
-            : QStringLiteral("French ReadMe file as not been realized. I hope it will be "
-                             "ready for next version!");
+        fileName ? LeggiFileProgramma(m_platform.programFolder() + QDir::separator() +
+                                      QLatin1String(fileName))
+                 : QStringLiteral("French ReadMe file as not been realized. I hope it will be "
+                                  "ready for next version!");
     ReadmeWin->Text1.setText(text);
     // The frame names the read-me of the language in force, also when the window was created
     // anew or the table view emptied the caption.

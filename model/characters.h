@@ -14,4 +14,8 @@ inline qsizetype characterCount(QStringView text) {
     return text.size() - surrogatePairCount(text);
 }
 
+// The length in code units of the first `characters` characters of `text` (all of it when it
+// holds fewer): a cut there never splits a surrogate pair.
+qsizetype unitsOfCharacters(QStringView text, qsizetype characters);
+
 } // namespace trelvane

@@ -1,11 +1,13 @@
 #include "model/textbox.h"
 
+#include "model/characters.h"
 #include "model/form.h"
 #include "model/runtimeerror.h"
 #include "model/textdiff.h"
 #include "model/windowsystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trelvane {
 
@@ -22,7 +24,17 @@ int TextBox::room(int replacing) const {
     if (m_maxLength == 0) {
         return std::numeric_limits<int>::max();
     }
-    return m_maxLength - (static_cast<int>(m_text.size()) - replacing);
+    // In characters: a character outside the BMP takes one place, as in the game's count. A
+    // kept text of more than twice the limit in code units holds more characters than the limit
+    // (a character is at most two units), so it is not counted: any negative room will do, and
+    // a key costs the same in a long pane as in a short one.
+    const qsizetype keptUnits = m_text.size() - replacing;
+    if (keptUnits > 2 * qsizetype(m_maxLength)) {
+        return -1;
+    }
+    const QStringView text(m_text);
+    const qsizetype kept = characterCount(text) - characterCount(text.mid(m_selStart, replacing));
+    return m_maxLength - static_cast<int>(kept);
 }
 
 void TextBox::replaceRange(int position, int removed, const QString& inserted, bool recordUndo,
@@ -51,7 +63,7 @@ void TextBox::replaceRange(int position, int removed, const QString& inserted, b
 }
 
 void TextBox::setText(const QString& text) {
-    QString cut = m_maxLength > 0 ? text.left(m_maxLength) : text;
+    QString cut = m_maxLength > 0 ? text.left(unitsOfCharacters(text, m_maxLength)) : text;
     m_hasUndo = false;
     m_lastWasTyping = false;
     const qsizetype oldSize = m_text.size();
@@ -71,7 +83,10 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::appendText(QStringView chunk) {
-    if (m_maxLength > 0 && m_text.size() + chunk.size() > m_maxLength) {
+    // Code units are never fewer than characters: only a join that may pass the limit is
+    // counted.
+    if (m_maxLength > 0 && m_text.size() + chunk.size() > m_maxLength &&
+        characterCount(m_text) + characterCount(chunk) > m_maxLength) {
         // The limit cuts the joined text, which may also shorten a text already beyond it.
         setText(QString(m_text).append(chunk));
         return;
@@ -125,7 +140,7 @@ void TextBox::setSelLength(int v) {
 
 void TextBox::setSelText(const QString& text) {
     const int fit = std::max(0, room(m_selLength));
-    const QString cut = text.left(fit);
+    const QString cut = text.left(unitsOfCharacters(text, fit));
     if (cut.isEmpty() && m_selLength == 0) {
         return;
     }
@@ -162,7 +177,7 @@ void TextBox::undo() {
 }
 
 void TextBox::insertTyped(const QString& chars) {
-    if (m_locked || room(m_selLength) < chars.size()) {
+    if (m_locked || room(m_selLength) < characterCount(chars)) {
         return;
     }
     replaceRange(m_selStart, m_selLength, chars, true, true);
@@ -186,9 +201,11 @@ void TextBox::applyKey(int code) {
         return;
     case KeyCode::Backspace: {
         int length = m_selStart > 0 ? 1 : 0;
-        if (m_selStart >= 2 && m_text.at(m_selStart - 1) == u'\n' &&
-            m_text.at(m_selStart - 2) == u'\r') {
-            length = 2;
+        if (m_selStart >= 2 &&
+            ((m_text.at(m_selStart - 1) == u'\n' && m_text.at(m_selStart - 2) == u'\r') ||
+             (m_text.at(m_selStart - 1).isLowSurrogate() &&
+              m_text.at(m_selStart - 2).isHighSurrogate()))) {
+            length = 2; // a line break, or a character outside the BMP
         }
         deleteSelectionOr(m_selStart - length, length);
         return;
@@ -221,7 +238,7 @@ void TextBox::applyKey(int code) {
                 const auto end = clip.indexOf(u'\r');
                 clip = clip.left(end < 0 ? clip.indexOf(u'\n') : end);
             }
-            clip = clip.left(std::max(0, room(m_selLength)));
+            clip = clip.left(unitsOfCharacters(clip, std::max(0, room(m_selLength))));
             if (!clip.isEmpty()) {
                 replaceRange(m_selStart, m_selLength, clip, true, false);
             }
@@ -236,15 +253,30 @@ void TextBox::applyKey(int code) {
         break;
     }
     (void)size;
-    if (code < 32 || code > 0xFFFF) {
+    // A code is a whole character: a half of a surrogate pair alone is none.
+    if (code < 32 || code > 0x10FFFF || QChar::isSurrogate(static_cast<char32_t>(code))) {
         return;
     }
-    insertTyped(QString(QChar(static_cast<char16_t>(code))));
+    const char32_t character = static_cast<char32_t>(code);
+    insertTyped(QString::fromUcs4(&character, 1));
 }
 
 void TextBox::userKeyPress(int code) {
     if (!enabled()) {
         return;
+    }
+    // A character outside the BMP comes as its two halves: it is pressed, with its whole code,
+    // when the second half arrives. A half without its other half is dropped.
+    const char16_t high = std::exchange(m_pendingHigh, char16_t(0));
+    if (code >= 0 && code <= 0xFFFF && QChar::isHighSurrogate(static_cast<char32_t>(code))) {
+        m_pendingHigh = static_cast<char16_t>(code);
+        return;
+    }
+    if (code >= 0 && code <= 0xFFFF && QChar::isLowSurrogate(static_cast<char32_t>(code))) {
+        if (high == 0) {
+            return;
+        }
+        code = static_cast<int>(QChar::surrogateToUcs4(high, static_cast<char16_t>(code)));
     }
     if (onKeyPress) {
         onKeyPress(code);
@@ -257,9 +289,10 @@ void TextBox::userDelete() {
         return;
     }
     int length = m_selStart < m_text.size() ? 1 : 0;
-    if (m_selStart + 1 < m_text.size() && m_text.at(m_selStart) == u'\r' &&
-        m_text.at(m_selStart + 1) == u'\n') {
-        length = 2;
+    if (m_selStart + 1 < m_text.size() &&
+        ((m_text.at(m_selStart) == u'\r' && m_text.at(m_selStart + 1) == u'\n') ||
+         (m_text.at(m_selStart).isHighSurrogate() && m_text.at(m_selStart + 1).isLowSurrogate()))) {
+        length = 2; // a line break, or a character outside the BMP
     }
     deleteSelectionOr(m_selStart, length);
 }

@@ -123,6 +123,7 @@ private:
     bool m_locked = false;
     bool m_hasUndo = false;
     bool m_lastWasTyping = false;
+    char16_t m_pendingHigh = 0; // the first half of a character outside the BMP being typed
     UndoStep m_undo;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/ansicodec.h"
 
-#include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
@@ -11,11 +10,11 @@
 
 namespace trelvane {
 
-// The conversion tables of one code page.
+// The conversion tables of one legacy code page.
 struct CodePageTables {
     // The character of each byte read alone; LeadByte for the first byte of a pair.
     std::array<char16_t, 256> single{};
-    // Multi-byte code pages: the character of lead * 256 + trail, 0 where the pair is none.
+    // Double-byte code pages: the character of lead * 256 + trail, 0 where the pair is none.
     std::vector<char16_t> pairs;
     // The bytes of each character: 0 when the code page cannot hold it, OneByte | byte for a
     // single byte, lead * 256 + trail for a pair (lead bytes are 0x81 and above).
@@ -27,6 +26,8 @@ struct CodePageTables {
 };
 
 namespace {
+
+const QByteArray kWindows1252 = QByteArrayLiteral("windows-1252");
 
 constexpr std::array<char16_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -66,75 +67,67 @@ const char* converterName(int codePage) {
     }
 }
 
-bool isByteCharacter(char16_t c) {
-    return c >= AnsiCodec::FirstByteCharacter && c < AnsiCodec::FirstByteCharacter + 0x80;
-}
-
 // One character decoded from `bytes` by Qt's converter, or 0 when the bytes are not exactly
-// one character: an error, a substitution, several characters or a private-use character that
-// stands for a byte here (converters give those to bytes they leave undefined).
-char16_t decodeOne(const char* converter, QByteArrayView bytes) {
+// one character: an error, a substitution or several characters.
+char16_t decodeOne(const QByteArray& converter, QByteArrayView bytes) {
     // A new decoder each time: a decoder's error flag stays set once raised.
-    QStringDecoder decoder(converter, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(converter.constData(), QStringConverter::Flag::Stateless);
     const QString s = decoder.decode(bytes);
     if (decoder.hasError() || s.size() != 1) {
         return 0;
     }
     const char16_t c = s.front().unicode();
-    if (c == 0xFFFD || c == 0x001A || QChar::isSurrogate(c) || isByteCharacter(c)) {
+    if (c == 0xFFFD || c == 0x001A || QChar::isSurrogate(c)) {
         return 0;
     }
     return c;
 }
 
-std::unique_ptr<CodePageTables> buildTables(int codePage) {
+std::unique_ptr<CodePageTables> buildTables(const QByteArray& name) {
     auto t = std::make_unique<CodePageTables>();
     t->bytesOf.assign(0x10000, 0);
     for (int b = 0; b < 0x80; ++b) {
         t->single[b] = char16_t(b);
     }
     // Every way of writing each character found, in byte order: a character may be found more
-    // than once (0x8754 and 0xFA4A are both U+2160 in 932).
+    // than once (0x8754 and 0xFA4A are both U+2160 in Shift_JIS).
     std::map<char16_t, std::vector<quint16>> found;
-    if (codePage == 1252) {
+    if (name == kWindows1252) {
         for (int b = 0x80; b < 0x100; ++b) {
             found[b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b)].push_back(
                 CodePageTables::OneByte | b);
         }
     } else {
-        const char* name = converterName(codePage);
-        t->multiByte = codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
-        if (t->multiByte) {
-            t->pairs.assign(0x10000, 0);
-        }
         for (int b = 0x80; b < 0x100; ++b) {
             const char byte[1] = {static_cast<char>(b)};
             if (const char16_t c = decodeOne(name, QByteArrayView(byte, 1))) {
                 found[c].push_back(CodePageTables::OneByte | b);
                 continue;
             }
-            if (!t->multiByte) {
-                continue;
-            }
+            // A byte that is no character alone may lead a pair.
             for (int trail = 0x40; trail < 0xFF; ++trail) {
                 const char pair[2] = {static_cast<char>(b), static_cast<char>(trail)};
                 if (const char16_t c = decodeOne(name, QByteArrayView(pair, 2))) {
                     found[c].push_back(quint16(b << 8 | trail));
+                    t->multiByte = true;
                 }
             }
+        }
+        if (t->multiByte) {
+            t->pairs.assign(0x10000, 0);
         }
     }
     // A byte the code page leaves undefined stands for itself until a character says otherwise.
     for (int b = 0x80; b < 0x100; ++b) {
         t->single[b] = AnsiCodec::byteCharacter(static_cast<unsigned char>(b)).unicode();
     }
-    QStringEncoder encoder(codePage == 1252 ? "windows-1252" : converterName(codePage));
+    QStringEncoder encoder(name.constData());
     for (const auto& [c, ways] : found) {
         if (c < 0x80) {
             continue; // ASCII is written as itself; the other ways read as their bytes
         }
         // The way Qt's converter writes the character, when it is one of those found; the other
-        // ways read as one private character per byte, so that they too come back unchanged.
+        // ways read as one byte character per byte, so that they too come back unchanged.
         quint16 chosen = ways.front();
         if (ways.size() > 1 && encoder.isValid()) {
             encoder.resetState();
@@ -159,102 +152,186 @@ std::unique_ptr<CodePageTables> buildTables(int codePage) {
     for (int b = 0; b < 0x80; ++b) {
         t->bytesOf[b] = CodePageTables::OneByte | b;
     }
+    // A byte character writes as its byte, whatever the byte means here: bytes read under
+    // another code page come back as they were read.
     for (int b = 0x80; b < 0x100; ++b) {
-        const char16_t c = t->single[b];
-        if (c == CodePageTables::LeadByte || isByteCharacter(c)) {
-            t->bytesOf[AnsiCodec::byteCharacter(static_cast<unsigned char>(b)).unicode()] =
-                CodePageTables::OneByte | b;
-        }
+        t->bytesOf[AnsiCodec::byteCharacter(static_cast<unsigned char>(b)).unicode()] =
+            CodePageTables::OneByte | b;
     }
     return t;
 }
 
-const CodePageTables* tablesFor(int codePage) {
+const CodePageTables* tablesFor(const QByteArray& name) {
     static std::mutex mutex;
-    static std::map<int, std::unique_ptr<CodePageTables>> built;
+    static std::map<QByteArray, std::unique_ptr<CodePageTables>> built;
     const std::lock_guard<std::mutex> lock(mutex);
-    auto& tables = built[codePage];
+    auto& tables = built[name];
     if (!tables) {
-        tables = buildTables(codePage);
+        tables = buildTables(name);
     }
     return tables.get();
 }
 
+bool isContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at src[i], or 0 when the byte there starts none
+// (overlong forms, encoded surrogates and values above U+10FFFF are invalid).
+int utf8SequenceAt(const unsigned char* src, qsizetype i, qsizetype size) {
+    const unsigned char b = src[i];
+    if (b < 0x80) {
+        return 1;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        return i + 1 < size && isContinuation(src[i + 1]) ? 2 : 0;
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (i + 2 >= size || !isContinuation(src[i + 1]) || !isContinuation(src[i + 2])) {
+            return 0;
+        }
+        const unsigned char c1 = src[i + 1];
+        if ((b == 0xE0 && c1 < 0xA0) || (b == 0xED && c1 > 0x9F)) {
+            return 0;
+        }
+        return 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (i + 3 >= size || !isContinuation(src[i + 1]) || !isContinuation(src[i + 2]) ||
+            !isContinuation(src[i + 3])) {
+            return 0;
+        }
+        const unsigned char c1 = src[i + 1];
+        if ((b == 0xF0 && c1 < 0x90) || (b == 0xF4 && c1 > 0x8F)) {
+            return 0;
+        }
+        return 4;
+    }
+    return 0;
+}
+
+QString decodeUtf8(QByteArrayView bytes) {
+    // Every byte gives at most one UTF-16 code unit (four bytes give a surrogate pair).
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype n = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char b = src[i];
+        if (b < 0x80) {
+            dst[n++] = b;
+            ++i;
+            continue;
+        }
+        switch (utf8SequenceAt(src, i, size)) {
+        case 2:
+            dst[n++] = char16_t((b & 0x1F) << 6 | (src[i + 1] & 0x3F));
+            i += 2;
+            break;
+        case 3:
+            dst[n++] = char16_t((b & 0x0F) << 12 | (src[i + 1] & 0x3F) << 6 | (src[i + 2] & 0x3F));
+            i += 3;
+            break;
+        case 4: {
+            const char32_t c = char32_t(b & 0x07) << 18 | char32_t(src[i + 1] & 0x3F) << 12 |
+                               char32_t(src[i + 2] & 0x3F) << 6 | char32_t(src[i + 3] & 0x3F);
+            dst[n++] = QChar::highSurrogate(c);
+            dst[n++] = QChar::lowSurrogate(c);
+            i += 4;
+            break;
+        }
+        default:
+            // Not the start of a character: the byte stands for itself and the next byte is
+            // read anew.
+            dst[n++] = AnsiCodec::byteCharacter(b).unicode();
+            ++i;
+            break;
+        }
+    }
+    out.truncate(n);
+    return out;
+}
+
+QByteArray encodeUtf8(QStringView text) {
+    QByteArray out(text.size() * 3, Qt::Uninitialized);
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    const char16_t* src = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80) {
+            dst[n++] = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            dst[n++] = static_cast<unsigned char>(0xC0 | c >> 6);
+            dst[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            dst[n++] = static_cast<unsigned char>(0xE0 | c >> 12);
+            dst[n++] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+            dst[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, src[++i]);
+            dst[n++] = static_cast<unsigned char>(0xF0 | u >> 18);
+            dst[n++] = static_cast<unsigned char>(0x80 | (u >> 12 & 0x3F));
+            dst[n++] = static_cast<unsigned char>(0x80 | (u >> 6 & 0x3F));
+            dst[n++] = static_cast<unsigned char>(0x80 | (u & 0x3F));
+        } else if (AnsiCodec::isByteCharacter(c)) {
+            dst[n++] = static_cast<unsigned char>(c - 0xDC00);
+        } else {
+            dst[n++] = '?'; // a lone half of a pair is no character
+        }
+    }
+    out.truncate(n);
+    return out;
+}
+
 } // namespace
 
+AnsiCodec AnsiCodec::forCharset(QByteArrayView charset) {
+    const QByteArray name = charset.toByteArray().trimmed();
+    const QByteArray upper = name.toUpper();
+    if (upper == "UTF-8" || upper == "UTF8") {
+        return utf8();
+    }
+    if (upper.isEmpty() || upper == "ANSI_X3.4-1968" || upper == "ASCII" || upper == "US-ASCII" ||
+        upper == "CP1252" || upper == "WINDOWS-1252" ||
+        !QStringDecoder(name.constData()).isValid()) {
+        return AnsiCodec(kWindows1252, tablesFor(kWindows1252));
+    }
+    return AnsiCodec(name, tablesFor(name));
+}
+
 AnsiCodec AnsiCodec::forCodePage(int codePage) {
-    if (codePage != 1252) {
-        const char* name = converterName(codePage);
-        if (!name || !QStringDecoder(name).isValid()) {
-            codePage = 1252;
-        }
+    if (codePage == 65001) {
+        return utf8();
     }
-    return AnsiCodec(codePage, tablesFor(codePage));
+    const char* name = converterName(codePage);
+    return forCharset(name ? QByteArrayView(name) : QByteArrayView(kWindows1252));
 }
 
-int AnsiCodec::codePageForLocale(const QLocale& locale) {
-    switch (locale.language()) {
-    case QLocale::Czech:
-    case QLocale::Polish:
-    case QLocale::Hungarian:
-    case QLocale::Slovak:
-    case QLocale::Slovenian:
-    case QLocale::Croatian:
-    case QLocale::Romanian:
-    case QLocale::Albanian:
-    case QLocale::Bosnian:
-        return 1250;
-    case QLocale::Russian:
-    case QLocale::Ukrainian:
-    case QLocale::Belarusian:
-    case QLocale::Bulgarian:
-    case QLocale::Macedonian:
-    case QLocale::Kazakh:
-        return 1251;
-    case QLocale::Serbian:
-        return locale.script() == QLocale::LatinScript ? 1250 : 1251;
-    case QLocale::Greek:
-        return 1253;
-    case QLocale::Turkish:
-    case QLocale::Azerbaijani:
-        return 1254;
-    case QLocale::Hebrew:
-        return 1255;
-    case QLocale::Arabic:
-    case QLocale::Persian:
-    case QLocale::Urdu:
-        return 1256;
-    case QLocale::Estonian:
-    case QLocale::Latvian:
-    case QLocale::Lithuanian:
-        return 1257;
-    case QLocale::Vietnamese:
-        return 1258;
-    case QLocale::Thai:
-        return 874;
-    case QLocale::Japanese:
-        return 932;
-    case QLocale::Korean:
-        return 949;
-    case QLocale::Chinese:
-        switch (locale.territory()) {
-        case QLocale::Taiwan:
-        case QLocale::HongKong:
-        case QLocale::Macao:
-            return 950;
-        default:
-            return locale.script() == QLocale::TraditionalChineseScript ? 950 : 936;
+bool AnsiCodec::isValidUtf8(QByteArrayView bytes) {
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const int length = utf8SequenceAt(src, i, size);
+        if (length == 0) {
+            return false;
         }
-    default:
-        return 1252;
+        i += length;
     }
+    return true;
 }
 
-QString AnsiCodec::decode(const QByteArray& bytes) const {
+QString AnsiCodec::decode(QByteArrayView bytes) const {
+    if (!m_tables) {
+        return decodeUtf8(bytes);
+    }
     const CodePageTables& t = *m_tables;
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype n = 0;
     for (qsizetype i = 0; i < size; ++i) {
@@ -278,20 +355,21 @@ QString AnsiCodec::decode(const QByteArray& bytes) const {
     return out;
 }
 
-QByteArray AnsiCodec::encode(const QString& text) const {
+QByteArray AnsiCodec::encode(QStringView text) const {
+    if (!m_tables) {
+        return encodeUtf8(text);
+    }
     const CodePageTables& t = *m_tables;
     QByteArray out(t.multiByte ? text.size() * 2 : text.size(), Qt::Uninitialized);
     char* dst = out.data();
-    const char16_t* src = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* src = text.utf16();
     const qsizetype size = text.size();
     qsizetype n = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = src[i];
-        if (QChar::isSurrogate(c)) {
-            // One character outside the code page, one "?" (a pair's second half goes with it).
-            if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1])) {
-                ++i;
-            }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1])) {
+            // One character outside the code page, one "?".
+            ++i;
             dst[n++] = '?';
             continue;
         }

@@ -119,15 +119,16 @@ QString readString(const AnsiCodec& codec, const QString& file, const QString& s
     if (!readRegularFile(file, bytes)) {
         return QString();
     }
+    const AnsiCodec fileCodec = AnsiCodec::forProgramFile(codec, bytes);
     const auto lines = splitLines(bytes);
-    const Located at = locate(codec, bytes, lines, section, key);
+    const Located at = locate(fileCodec, bytes, lines, section, key);
     if (at.keyLine < 0) {
         return QString();
     }
     const Line& l = lines[static_cast<std::size_t>(at.keyLine)];
     QString k;
     QString v;
-    splitKey(codec.decode(bytes.mid(l.begin, l.end - l.begin)), k, v);
+    splitKey(fileCodec.decode(bytes.mid(l.begin, l.end - l.begin)), k, v);
     return unquote(v).left(MaxValueLength);
 }
 
@@ -136,33 +137,35 @@ bool writeString(const AnsiCodec& codec, const QString& file, const QString& sec
     if (isReadOnlyInfo(QFileInfo(file))) {
         return false; // read-only whoever runs the program, root too
     }
-    QByteArray bytes;
-    if (QFile::exists(file) && !readRegularFile(file, bytes)) {
-        return false;
-    }
-    const QByteArray eol("\r\n");
-    const QByteArray entry = codec.encode(key) + '=' + codec.encode(value);
-    const auto lines = splitLines(bytes);
-    const Located at = locate(codec, bytes, lines, section, key);
-    if (at.keyLine >= 0) {
-        const Line& l = lines[static_cast<std::size_t>(at.keyLine)];
-        bytes.replace(l.begin, l.end - l.begin, entry);
-    } else if (at.sectionFound) {
-        QByteArray insert = entry + eol;
-        const qsizetype pos = at.sectionEnd;
-        if (pos > 0 && bytes[pos - 1] != '\n' && bytes[pos - 1] != '\r') {
-            insert.prepend(eol);
+    // The file is read and written back under the save's lock, so two lookups by two instances
+    // at the same moment keep both keys. A folder that takes no new file (the program's own
+    // folder) still lets a writable file be rewritten in place, once the room for it is reserved.
+    const auto edit = [&](QByteArray bytes) {
+        // The file keeps its own code page: a UTF-8 file stays UTF-8 and reads right next time.
+        const AnsiCodec fileCodec = AnsiCodec::forProgramFile(codec, bytes);
+        const QByteArray eol("\r\n");
+        const QByteArray entry = fileCodec.encode(key) + '=' + fileCodec.encode(value);
+        const auto lines = splitLines(bytes);
+        const Located at = locate(fileCodec, bytes, lines, section, key);
+        if (at.keyLine >= 0) {
+            const Line& l = lines[static_cast<std::size_t>(at.keyLine)];
+            bytes.replace(l.begin, l.end - l.begin, entry);
+        } else if (at.sectionFound) {
+            QByteArray insert = entry + eol;
+            const qsizetype pos = at.sectionEnd;
+            if (pos > 0 && bytes[pos - 1] != '\n' && bytes[pos - 1] != '\r') {
+                insert.prepend(eol);
+            }
+            bytes.insert(pos, insert);
+        } else {
+            if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) {
+                bytes += eol;
+            }
+            bytes += '[' + fileCodec.encode(section) + ']' + eol + entry + eol;
         }
-        bytes.insert(pos, insert);
-    } else {
-        if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) {
-            bytes += eol;
-        }
-        bytes += '[' + codec.encode(section) + ']' + eol + entry + eol;
-    }
-    // A folder that takes no new file (the program's own folder) still lets a writable file be
-    // rewritten in place, once the space for it is reserved.
-    return SafeSave::replaceFile(file, bytes, SafeSave::InPlace::Allowed) == SafeSave::Result::Ok;
+        return std::optional<QByteArray>(std::move(bytes));
+    };
+    return SafeSave::updateFile(file, edit) == SafeSave::Result::Ok;
 }
 
 } // namespace trelvane::ProfileFile

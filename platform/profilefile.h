@@ -8,7 +8,8 @@ namespace trelvane {
 
 // INI profile files with the behaviour of the Windows profile functions: section and key names
 // compared without regard to case, blanks around key and value ignored, a value enclosed in
-// matching quotes delivered without them, at most 254 characters read back.
+// matching quotes delivered without them, at most 254 characters read back. A file whose bytes
+// are valid UTF-8 is read and written in UTF-8, any other in the given code page.
 namespace ProfileFile {
 
 constexpr int MaxValueLength = 254;

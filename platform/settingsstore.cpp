@@ -3,10 +3,13 @@
 #include "platform/regularfile.h"
 #include "platform/safesave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace trelvane {
 
@@ -22,73 +25,102 @@ void MemorySettingsStore::saveSetting(const QString& app, const QString& section
 }
 
 namespace {
-std::unique_ptr<QSettings> openSettings(const QString& filePath, const QString& app) {
-    if (!filePath.isEmpty()) {
-        return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-    }
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, app, app);
-}
-// What a whole INI file written by QSettings looks like: one "key=value" line per key, and a
-// last line that is complete. A file cut short loses its last lines or ends inside one.
-bool holdsEveryKey(const QByteArray& bytes, qsizetype keys) {
-    if (!bytes.endsWith('\n')) {
-        return false;
-    }
-    qsizetype lines = 0;
-    for (const QByteArray& line : bytes.split('\n')) {
-        const QByteArray t = line.trimmed();
-        if (!t.isEmpty() && !t.startsWith('[') && t.contains('=')) {
-            ++lines;
+// QSettings reads and writes its INI form on a private copy of the settings file, in a folder of
+// its own: it writes beside the file it syncs (a lock file and a temporary of fixed names), which
+// fails in a folder that takes no new file or for a long name and does not keep the file's owner,
+// group or links; and it serves a file it read before from its cache when the size and the
+// modification time (to the millisecond) look the same.
+class ScratchSettings {
+public:
+    explicit ScratchSettings(const QByteArray& bytes)
+        : m_path(m_dir.filePath(QStringLiteral("settings.ini"))) {
+        QFile file(m_path);
+        m_ok = m_dir.isValid() && file.open(QIODevice::WriteOnly) &&
+               file.write(bytes) == bytes.size() && file.flush();
+        file.close();
+        if (m_ok) {
+            m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
         }
     }
-    return lines == keys;
-}
-QByteArray readFile(const QString& path) {
-    QByteArray bytes;
-    readRegularFile(path, bytes);
-    return bytes;
-}
+    bool ok() const { return m_ok; }
+    QSettings& settings() { return *m_settings; }
+    // The file QSettings wrote, once it holds every key: QSettings reports no failure at the
+    // final flush (a full disk), and a file cut short loses its last lines or ends inside one.
+    std::optional<QByteArray> written() {
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError) {
+            return std::nullopt;
+        }
+        const qsizetype keys = m_settings->allKeys().size();
+        m_settings.reset();
+        QByteArray bytes;
+        if (!readRegularFile(m_path, bytes) || !holdsEveryKey(bytes, keys)) {
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+private:
+    static bool holdsEveryKey(const QByteArray& bytes, qsizetype keys) {
+        if (!bytes.endsWith('\n')) {
+            return false;
+        }
+        qsizetype lines = 0;
+        for (const QByteArray& line : bytes.split('\n')) {
+            const QByteArray t = line.trimmed();
+            if (!t.isEmpty() && !t.startsWith('[') && t.contains('=')) {
+                ++lines;
+            }
+        }
+        return lines == keys;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_ok = false;
+    std::unique_ptr<QSettings> m_settings;
+};
+
 // Section names hold blanks ("Default Settings"); QSettings keeps them as written in groups.
 QString settingsKey(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 } // namespace
 
+QString FileSettingsStore::fileFor(const QString& app) const {
+    if (!m_filePath.isEmpty()) {
+        return m_filePath;
+    }
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, app, app).fileName();
+}
+
 QString FileSettingsStore::getSetting(const QString& app, const QString& section,
                                       const QString& key) const {
-    auto settings = openSettings(m_filePath, app);
-    return settings->value(settingsKey(section, key)).toString();
+    QByteArray bytes;
+    if (!readRegularFile(fileFor(app), bytes) || bytes.isEmpty()) {
+        return QString();
+    }
+    ScratchSettings scratch(bytes);
+    return scratch.ok() ? scratch.settings().value(settingsKey(section, key)).toString()
+                        : QString();
 }
 
 void FileSettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,
                                     const QString& value) {
-    auto settings = openSettings(m_filePath, app);
-    settings->setAtomicSyncRequired(true);
-    const QString file = SafeSave::resolvedTarget(settings->fileName());
-    // QSettings writes the new file beside the old one and renames it into place, but a write
-    // that fails only when its buffer reaches the disk (a full disk, for a file of a few
-    // kilobytes) goes unreported and the cut file takes the old one's place. So the old file is
-    // kept under our temporary name first, the new one is checked to hold every key, and the
-    // old one is put back when it does not.
-    SafeSave::PendingFile kept(file);
-    const bool existed = QFileInfo(file).isFile();
-    if (existed && kept.keepCurrent() != SafeSave::Result::Ok) {
-        qWarning("trelvane: the settings file could not be kept aside; the setting is not saved");
-        return;
-    }
-    settings->setValue(settingsKey(section, key), value);
-    settings->sync();
-    const bool synced = settings->status() == QSettings::NoError;
-    const qsizetype keys = settings->allKeys().size();
-    settings.reset();
-    if (synced && holdsEveryKey(readFile(file), keys)) {
-        return;
-    }
-    qWarning("trelvane: the settings file could not be written; it is left as it was");
-    if (existed) {
-        kept.commit();
-    } else {
-        QFile::remove(file);
+    const QString file = SafeSave::resolvedTarget(fileFor(app));
+    QDir().mkpath(QFileInfo(file).absolutePath()); // the first save of a new user
+    // The file is read, changed and written back under the save's lock, so two instances that
+    // save a setting each at the same moment keep both.
+    const auto saved = SafeSave::updateFile(file, [&](QByteArray current) {
+        ScratchSettings scratch(current);
+        if (!scratch.ok()) {
+            return std::optional<QByteArray>();
+        }
+        scratch.settings().setValue(settingsKey(section, key), value);
+        return scratch.written();
+    });
+    if (saved != SafeSave::Result::Ok) {
+        qWarning("trelvane: the settings file could not be written; it is left as it was");
     }
 }
 

@@ -28,8 +28,10 @@ private:
     std::map<std::tuple<QString, QString, QString>, QString> m_values;
 };
 
-// A per-user INI file through QSettings: in the user's configuration folder under the
-// application name ("~/.config/Trelvane/Trelvane.conf"), or in the file given.
+// A per-user INI file in QSettings' form: in the user's configuration folder under the
+// application name ("~/.config/Trelvane/Trelvane.ini"), or in the file given. Every save goes
+// through the checked whole-file save, so the file keeps its owner, group, mode and links and
+// stays whole on any failure.
 class FileSettingsStore final : public SettingsStore {
 public:
     FileSettingsStore() = default;
@@ -40,6 +42,7 @@ public:
                      const QString& value) override;
 
 private:
+    QString fileFor(const QString& app) const;
     QString m_filePath;
 };
 

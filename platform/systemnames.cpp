@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QLocale>
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
 #include <map>
 
 namespace trelvane {
@@ -44,6 +47,27 @@ QString abbreviatedLanguageName(const QLocale& locale) {
     }
     const auto it = abbreviations.find(locale.name()); // "it_IT"
     return it != abbreviations.end() ? QLatin1String(it->second) : QString();
+}
+
+QByteArray localeCharset() {
+    // setlocale looks at LC_ALL, LC_CTYPE and LANG in that order.
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        return QByteArray(nl_langinfo(CODESET));
+    }
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (name.isEmpty()) {
+            continue;
+        }
+        // language_TERRITORY.set@modifier
+        const auto dot = name.indexOf('.');
+        if (dot < 0) {
+            return QByteArray();
+        }
+        const auto at = name.indexOf('@', dot);
+        return name.mid(dot + 1, at < 0 ? -1 : at - dot - 1);
+    }
+    return QByteArray();
 }
 
 bool readOsReleaseName(const QString& osReleasePath, QString& name) {

@@ -33,7 +33,7 @@ QtPlatform::QtPlatform(std::unique_ptr<SettingsStore> settings, QString programF
     : m_settings(settings ? std::move(settings) : std::make_unique<FileSettingsStore>()),
       m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                               : std::move(programFolder)),
-      m_codec(AnsiCodec::forCodePage(AnsiCodec::codePageForLocale(QLocale::system()))) {
+      m_codec(AnsiCodec::forCharset(localeCharset())) {
     onMainFormClosed = [] { QCoreApplication::quit(); };
     if (qApp) {
         useLegibleDisabledText();

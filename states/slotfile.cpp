@@ -1,5 +1,9 @@
 #include "states/slotfile.h"
 
+#include "model/characters.h"
+
+#include <algorithm>
+
 namespace trelvane::SlotFile {
 
 namespace {
@@ -73,18 +77,23 @@ QByteArray encodeWithin(const AnsiCodec& codec, const QString& text, qsizetype m
     if (bytes.size() <= maxBytes) {
         return bytes;
     }
-    // The longest prefix of characters whose bytes fit.
+    // The longest prefix of whole characters whose bytes fit: a character outside the BMP is
+    // never cut in two.
+    const QStringView view(text);
+    const auto prefix = [&](qsizetype characters) {
+        return view.left(unitsOfCharacters(view, characters));
+    };
     qsizetype low = 0;
-    qsizetype high = std::min(text.size(), maxBytes);
+    qsizetype high = std::min(characterCount(view), maxBytes);
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (codec.encode(text.left(mid)).size() <= maxBytes) {
+        if (codec.encode(prefix(mid)).size() <= maxBytes) {
             low = mid;
         } else {
             high = mid - 1;
         }
     }
-    return codec.encode(text.left(low));
+    return codec.encode(prefix(low));
 }
 
 } // namespace trelvane::SlotFile

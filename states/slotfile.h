@@ -50,7 +50,8 @@ QByteArray compose(const Content& content);
 // The 25 bytes after the magic; missing bytes (a file cut short) read as 0.
 Header parseHeader(const QByteArray& bytesAfterMagic);
 
-// The text in the code page, cut at a character boundary to at most `maxBytes` bytes.
+// The text in the code page, cut at a character boundary to at most `maxBytes` bytes. Lengths
+// in a slot file are byte counts in the code page (UTF-8 takes up to four bytes a character).
 QByteArray encodeWithin(const AnsiCodec& codec, const QString& text, qsizetype maxBytes);
 
 } // namespace trelvane::SlotFile

@@ -1,3 +1,4 @@
+#include "model/characters.h"
 #include "workspace/gamecount.h"
 #include "workspace/numberrules.h"
 #include "workspace/panetwin.h"
@@ -70,7 +71,7 @@ void Form1::countPane(const PaneTwin& t, CountEffect effect) {
         }
     };
     const QString text = t.pane.text();
-    const qint64 length = text.size();
+    const qint64 length = characterCount(text);
     qint64 count = length;
     show(t.num, QString::number(count));
 

@@ -334,6 +334,8 @@ public:
 
     // ---- whole-file services and error boxes ----
     QString LeggiFile(const QString& File);
+    // LeggiFile for one of the program's own files (a read-me), shipped in UTF-8.
+    QString LeggiFileProgramma(const QString& File);
     // Throws RuntimeError: 53 for a missing file, another number for any other failure.
     QString LeggiFileRecente(const QString& File);
     void ScriviFile(QString& File, const QString& Cosasalvo);

@@ -1,3 +1,4 @@
+#include "model/characters.h"
 #include "workspace/panetwin.h"
 
 namespace trelvane {
@@ -21,7 +22,8 @@ void lastPlaceEnter(TextBox& pane, int s0) {
     if (raise) {
         pane.setMaxLength(limit + 1);
     }
-    const qsizetype after = pane.text().size() - pane.selLength() + kLineBreak.size();
+    const qsizetype after =
+        characterCount(pane.text()) - characterCount(pane.selText()) + kLineBreak.size();
     if (pane.maxLength() != 0 && after > pane.maxLength()) {
         if (raise) {
             pane.setMaxLength(limit);
@@ -38,7 +40,8 @@ void lastPlaceEnter(TextBox& pane, int s0) {
 // Overwrite: the typed character takes the place of the one after the caret, or of the
 // selection. A line break is never overwritten. Returns false when the key handling ends here.
 bool overwriteStep(TextBox& pane, int s0, int l0) {
-    pane.setSelLength(1);
+    // One character: both halves of a character outside the BMP.
+    pane.setSelLength(static_cast<int>(unitsOfCharacters(QStringView(pane.text()).mid(s0), 1)));
     if (pane.selText() == QStringLiteral("\r")) {
         pane.setSelLength(0);
         return false;
@@ -71,7 +74,9 @@ void Form1::paneKeyPress(const PaneTwin& t, int& k) {
     const bool overwrite = Text4.text() == QLatin1String("INS");
     const bool remainingOne = t.rem.text() == QLatin1String("1");
     if (opz31.checked()) {
-        const bool allowed = k > 0 && k <= 0xFFFF && onlythischars.contains(QChar(char16_t(k)));
+        const char32_t typed = static_cast<char32_t>(k);
+        const bool allowed =
+            k > 0 && k <= 0x10FFFF && onlythischars.contains(QString::fromUcs4(&typed, 1));
         if (!allowed) {
             if (k == KeyCode::Enter && returnok) {
                 if (remainingOne) {

@@ -1,4 +1,5 @@
 #include "files/filedialogs.h"
+#include "model/characters.h"
 #include "workspace/form1.h"
 #include "workspace/numberrules.h"
 
@@ -30,9 +31,22 @@ QStringList tablePartsOf(const QString& text) {
     return parts;
 }
 
+// Positions and lengths are in characters: a character outside the BMP is one, like any other.
 // 1-based position of the first `marker` in `part`, 0 when absent.
-qsizetype positionOf(const QString& part, char16_t marker) {
-    return part.indexOf(QChar(marker)) + 1;
+qsizetype positionOf(QStringView part, char16_t marker) {
+    const qsizetype at = part.indexOf(QChar(marker));
+    return at < 0 ? 0 : characterCount(part.left(at)) + 1;
+}
+
+// The last `n` characters of `part`.
+QString lastCharacters(QStringView part, qsizetype n) {
+    qsizetype from = part.size();
+    for (qsizetype i = 0; i < n && from > 0; ++i) {
+        const bool pair =
+            from >= 2 && part[from - 1].isLowSurrogate() && part[from - 2].isHighSurrogate();
+        from -= pair ? 2 : 1;
+    }
+    return part.mid(from).toString();
 }
 
 // An entry whose first `marker` stands at `markerPos` (1-based) on a first line, followed by
@@ -40,7 +54,7 @@ qsizetype positionOf(const QString& part, char16_t marker) {
 // marker's position and the part's length count; the code characters are never read.
 bool entryOf(const QString& part, char16_t marker, qsizetype markerPos, qsizetype tail) {
     const qsizetype pos = positionOf(part, marker);
-    const qsizetype len = part.size();
+    const qsizetype len = characterCount(part);
     return (pos == markerPos + 1 && len == markerPos + 1 + tail) ||
            (pos == markerPos && len == markerPos + tail);
 }
@@ -52,7 +66,7 @@ void Form1::ParseTblContent(const QString& name) {
     onlythischars.clear();
     for (const QString& part : tablePartsOf(tblfilecontent)) {
         if (entryOf(part, u'=', 3, 1)) {
-            onlythischars += part.back();
+            onlythischars += lastCharacters(part, 1);
         } else if (entryOf(part, u'*', 1, 2)) {
             returnok = true;
         } else if (entryOf(part, u'/', 1, 2)) {
@@ -61,7 +75,7 @@ void Form1::ParseTblContent(const QString& name) {
             // The count is 16 bits: pairs past its largest value are ignored.
             if (quantedte < std::numeric_limits<qint16>::max()) {
                 ++quantedte;
-                listadte += part.right(2) + QLatin1Char('|');
+                listadte += lastCharacters(part, 2) + QLatin1Char('|');
                 opz33.setEnabled(true);
             }
         }

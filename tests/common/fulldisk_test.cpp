@@ -69,10 +69,25 @@ public:
         filler.close();
     }
     void makeRoom() { QFile::remove(path("filler")); }
-    // Files under our temporary name left in the folder.
+    // Whatever the saves left in the folder besides the files they were given.
     QStringList leftovers() const {
-        return QDir(m_dir.path())
-            .entryList({QStringLiteral("*") + SafeSave::temporarySuffix()}, QDir::Files);
+        QStringList left =
+            QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const char* known :
+             {"script.txt", "slot1.tsf", "lang_file.ini", "Trelvane.ini", "filler", "fresh.txt"}) {
+            left.removeAll(QString::fromUtf8(known));
+            left.removeAll(QString::fromUtf8(known) + QStringLiteral(" link"));
+        }
+        return left;
+    }
+    // A second name for each file, so that a save cannot rename a new file into place and writes
+    // in place instead.
+    void linkEveryFile() {
+        for (const char* name : {"script.txt", "slot1.tsf", "lang_file.ini", "Trelvane.ini"}) {
+            ASSERT_EQ(::link(QFile::encodeName(path(name)).constData(),
+                             QFile::encodeName(path(name) + QStringLiteral(" link")).constData()),
+                      0);
+        }
     }
 
 private:
@@ -104,7 +119,7 @@ protected:
         platform.boxes.clear();
     }
     // Mounts a file system with the old files on it, then leaves `free` bytes.
-    std::unique_ptr<SmallFileSystem> diskWithOldFiles(qint64 free) {
+    std::unique_ptr<SmallFileSystem> diskWithOldFiles(qint64 free, int settingsKeys = 300) {
         auto disk = std::make_unique<SmallFileSystem>("256k");
         if (!disk->mounted()) {
             return disk;
@@ -113,7 +128,7 @@ protected:
         writeBytes(disk->path("slot1.tsf"), oldSlot);
         writeBytes(disk->path("lang_file.ini"), oldLanguage);
         FileSettingsStore settings(disk->path("Trelvane.ini"));
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < settingsKeys; ++i) {
             settings.saveSetting(applicationTitle(), QStringLiteral("Recent"),
                                  QStringLiteral("key%1").arg(i), QString(30, QChar(u'v')));
         }
@@ -133,9 +148,9 @@ protected:
         form.filesstate.userClick();
     }
 
-    const QByteArray oldPane = lines('o', 18000);
-    const QByteArray oldSlot = QByteArrayLiteral("TLVSSF1.0") + lines('s', 18000);
-    const QByteArray oldLanguage = "[English]\r\n" + lines('l', 12000) + "\r\nKEY=old\r\n";
+    QByteArray oldPane = lines('o', 18000);
+    QByteArray oldSlot = QByteArrayLiteral("TLVSSF1.0") + lines('s', 18000);
+    QByteArray oldLanguage = "[English]\r\n" + lines('l', 12000) + "\r\nKEY=old\r\n";
     QByteArray oldSettings;
     TestPlatform platform;
     Form1 form{platform};
@@ -183,6 +198,46 @@ TEST_F(FullDisk, EverySaveKeepsTheOldFileWholeAndReportsTheFailure) {
             << "a write from the start that ran out of room is no success";
         EXPECT_TRUE(disk->leftovers().isEmpty()) << disk->leftovers().join(u' ').toStdString();
     }
+}
+
+TEST_F(FullDisk, SavesWrittenInPlaceReserveTheRoomBeforeAByteChanges) {
+    // Small old files with a second name each: every save writes in place, and each new content
+    // needs a page more than the old one (the language file's ends just below a page).
+    oldPane = lines('o', 3000);
+    oldSlot = QByteArrayLiteral("TLVSSF1.0") + lines('s', 3000);
+    oldLanguage = "[English]\r\n" + lines('l', 4068) + "\r\nKEY=old\r\n";
+    const auto disk = diskWithOldFiles(0, 120);
+    if (!disk->mounted()) {
+        GTEST_SKIP() << "tmpfs cannot be mounted here: " << disk->error().toStdString();
+    }
+    disk->linkEveryFile();
+
+    savePane(*disk);
+    saveState(*disk);
+    EXPECT_EQ(platform.boxes.size(), 2u) << "pane and state saves";
+    EXPECT_EQ(ReadIniValue(platform.codec(), QStringLiteral("English"), QStringLiteral("MISSING"),
+                           QStringLiteral("0"), disk->path("lang_file.ini")),
+              QStringLiteral("0"));
+    FileSettingsStore settings(disk->path("Trelvane.ini"));
+    settings.saveSetting(applicationTitle(), QStringLiteral("Options"), QStringLiteral("slotused"),
+                         QString(4096, QChar(u'2')));
+
+    for (const char* name : {"script.txt", "script.txt link"}) {
+        EXPECT_EQ(readBytes(disk->path(name)), oldPane) << name;
+    }
+    for (const char* name : {"slot1.tsf", "slot1.tsf link"}) {
+        EXPECT_EQ(readBytes(disk->path(name)), oldSlot) << name;
+    }
+    EXPECT_EQ(readBytes(disk->path("lang_file.ini")), oldLanguage);
+    EXPECT_EQ(readBytes(disk->path("Trelvane.ini")), oldSettings);
+    EXPECT_EQ(QFileInfo(disk->path("Trelvane.ini")).size(),
+              QFileInfo(disk->path("Trelvane.ini link")).size());
+    EXPECT_TRUE(disk->leftovers().isEmpty()) << disk->leftovers().join(u' ').toStdString();
+
+    disk->makeRoom();
+    savePane(*disk);
+    EXPECT_EQ(platform.boxes.size(), 2u) << "with room the save goes through";
+    EXPECT_EQ(readBytes(disk->path("script.txt link")), lines('n', 12000));
 }
 
 TEST_F(FullDisk, WithRoomAgainTheSavesGoThroughAndLeaveNothingBeside) {

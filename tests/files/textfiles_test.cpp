@@ -192,7 +192,7 @@ TEST_F(TextFiles, SaveToAReadOnlyFileShowsTheWriteErrorAndKeepsTheFile) {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-TEST_F(TextFiles, SaveIntoAFolderThatCannotTakeANewFileKeepsTheOldFile) {
+TEST_F(TextFiles, SaveIntoAFolderThatCannotTakeANewFileRewritesTheFileInPlace) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "folder permissions do not stop root";
     }
@@ -203,8 +203,8 @@ TEST_F(TextFiles, SaveIntoAFolderThatCannotTakeANewFileKeepsTheOldFile) {
     form.filemenu4_Click();
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readBytes(path), QByteArrayLiteral("precious"));
-    EXPECT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(readBytes(path), QByteArrayLiteral("new"));
+    EXPECT_TRUE(platform.boxes.empty());
 }
 
 TEST_F(TextFiles, EveryFailedSaveShowsTheWriteErrorAndMovesNothing) {

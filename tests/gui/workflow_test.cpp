@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,6 +11,18 @@
 
 using namespace trelvane;
 
+namespace {
+// What a file dialog returns for a file of the program's test folder.
+FileDialogResult chosenFile(const RunningProgram& p, const QString& path) {
+    FileDialogResult r;
+    r.ok = true;
+    r.path = path;
+    r.fileTitle = QFileInfo(path).fileName();
+    r.folder = p.folder.path() + QLatin1Char('/');
+    return r;
+}
+} // namespace
+
 // The translator's main road on the real view: counting under a maximum, opening a file.
 class WorkflowTest : public QObject {
     Q_OBJECT
@@ -17,6 +30,7 @@ class WorkflowTest : public QObject {
 private slots:
     void typingUnderAMaximumShowsTheCountAndStops();
     void openingAFileShowsItInThePaneWithItsTitle();
+    void aBinaryFileShowsInThePaneAndSavesBackWhole();
     void anEnglishStartShowsEnglishTextsAndNoMissingOne();
 };
 
@@ -45,17 +59,12 @@ void WorkflowTest::openingAFileShowsItInThePaneWithItsTitle() {
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Ciao\r\nmondo \x80");
+        f.write(p.platform.codec().encode(QString::fromUtf8("Ciao\r\nmondo €")));
     }
     std::vector<FileDialogOptions> asked;
     p.platform.openFileHook = [&](const FileDialogOptions& options) {
         asked.push_back(options);
-        FileDialogResult r;
-        r.ok = true;
-        r.path = path;
-        r.fileTitle = QStringLiteral("script.txt");
-        r.folder = p.folder.path() + QLatin1Char('/');
-        return r;
+        return chosenFile(p, path);
     };
     QAction* open1 = p.view->actionFor(p.form->filemenu1);
     QVERIFY(open1);
@@ -66,6 +75,44 @@ void WorkflowTest::openingAFileShowsItInThePaneWithItsTitle() {
     QCOMPARE(p.form->boxtesto1.text(), QString::fromUtf8("Ciao\r\nmondo €"));
     QTRY_VERIFY(p.widget<QLabel>("Label1")->text().contains(QStringLiteral("\"script.txt\"):")));
     QTRY_COMPARE(p.widget<QLineEdit>("num1")->text(), QStringLiteral("12"));
+}
+
+// Bytes of no character (lone surrogates in the text), NULs and characters outside the BMP on
+// the real view: the pane shows them, typing beside them works, and the save gives every byte.
+void WorkflowTest::aBinaryFileShowsInThePaneAndSavesBackWhole() {
+    RunningProgram p;
+    QByteArray bytes = QByteArray("\xEF\xBB\xBF\xF0\x9D\x84\x9E\r\n");
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    quint32 x = 7;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes += static_cast<char>(x >> 24);
+    }
+    const QString path = p.folder.filePath(QStringLiteral("data.bin"));
+    const QString copy = p.folder.filePath(QStringLiteral("copy.bin"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    p.platform.openFileHook = [&](const FileDialogOptions&) { return chosenFile(p, path); };
+    p.view->actionFor(p.form->filemenu1)->trigger();
+    auto* pane = p.widget<QPlainTextEdit>("boxtesto1");
+    QTRY_VERIFY(!pane->toPlainText().isEmpty());
+    QVERIFY(pane->grab().width() > 0); // painted without a fault
+    const QString read = p.form->boxtesto1.text();
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_Z); // at the caret, the start of the text
+    QTRY_COMPARE(p.form->boxtesto1.text(), u'z' + read);
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    QTRY_COMPARE(p.form->boxtesto1.text(), read);
+    p.platform.saveFileHook = [&](const FileDialogOptions&) { return chosenFile(p, copy); };
+    p.view->actionFor(p.form->filemenu4)->trigger();
+    QFile saved(copy);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), bytes);
 }
 
 void WorkflowTest::anEnglishStartShowsEnglishTextsAndNoMissingOne() {

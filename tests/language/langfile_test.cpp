@@ -1,5 +1,5 @@
 // The shipped language file: every key of every language section, read the way the program
-// reads it, and the file's bytes in the ANSI code page.
+// reads it, and the file's bytes (UTF-8, CR LF).
 
 #include "common/inivalue.h"
 #include "platform/ansicodec.h"
@@ -291,41 +291,26 @@ TEST(LanguageFile, EverySectionHoldsEveryKey) {
     }
 }
 
-TEST(LanguageFile, IsWindows1252WithCrLfLineEnds) {
+TEST(LanguageFile, IsUtf8WithCrLfLineEnds) {
     const QByteArray bytes = shippedBytes();
     ASSERT_FALSE(bytes.isEmpty()) << "cannot read " << shippedLanguageFile().toStdString();
-
-    // Bytes that Windows-1252 leaves undefined.
-    constexpr std::array<unsigned char, 5> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    EXPECT_TRUE(trelvane::AnsiCodec::isValidUtf8(bytes));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "no byte-order mark before the first section";
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        for (unsigned char bad : undefined) {
-            EXPECT_NE(byte, bad) << "undefined byte at offset " << i;
-        }
-        EXPECT_NE(byte, 0) << "NUL at offset " << i;
-        if (byte == '\n') {
+        EXPECT_NE(bytes.at(i), 0) << "NUL at offset " << i;
+        if (bytes.at(i) == '\n') {
             EXPECT_TRUE(i > 0 && bytes.at(i - 1) == '\r') << "lone LF at offset " << i;
         }
-        if (byte == '\r') {
+        if (bytes.at(i) == '\r') {
             EXPECT_TRUE(i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
                 << "lone CR at offset " << i;
         }
     }
-
-    const trelvane::AnsiCodec codec = trelvane::AnsiCodec::forCodePage(kWindows1252);
-    EXPECT_TRUE(codec.encode(codec.decode(bytes)) == bytes) << "the bytes do not survive decoding";
-
-    // Each section header is in the bytes the lookup converts its name to, one byte per letter;
-    // the UTF-8 forms of the two names must not appear.
     for (const QString& section : {italiano(), english(), francais(), espanol()}) {
-        const QByteArray header = "\r\n[" + codec.encode(section) + "]\r\n";
+        const QByteArray header = "\r\n[" + section.toUtf8() + "]\r\n";
         EXPECT_TRUE(bytes.startsWith(header.mid(2)) || bytes.contains(header))
             << section.toStdString();
     }
-    EXPECT_EQ(codec.encode(francais()).toStdString(), std::string("Fran\xE7\x61is"));
-    EXPECT_EQ(codec.encode(espanol()).toStdString(), std::string("Espa\xF1ol"));
-    EXPECT_FALSE(bytes.contains(QByteArray("Fran\xC3\xA7\x61is")));
-    EXPECT_FALSE(bytes.contains(QByteArray("Espa\xC3\xB1ol")));
 
     // No value is longer than a lookup can deliver: a value over 254 characters would be cut.
     // A value in double quotes keeps its outer blanks; the quotes are not part of it.
@@ -339,7 +324,8 @@ TEST(LanguageFile, IsWindows1252WithCrLfLineEnds) {
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
             value = value.mid(1, value.size() - 2);
         }
-        EXPECT_LE(value.size(), kMaxValueLength) << line.left(equals).toStdString();
+        EXPECT_LE(QString::fromUtf8(value).size(), kMaxValueLength)
+            << line.left(equals).toStdString();
     }
 
     // The lookup finds the two sections with non-ASCII names and decodes their texts.
@@ -358,12 +344,18 @@ TEST(LanguageFile, IsWindows1252WithCrLfLineEnds) {
         {espanol(), "MEN_FILE", QStringLiteral("&Archivo")},
         {espanol(), "MEN_MOD", QStringLiteral("&Edici\u00F3n")},
     };
-    for (const Expected& expected : found) {
-        const QString value =
-            trelvane::ReadIniValue(codec, expected.section, QString(QLatin1String(expected.key)),
-                                   QStringLiteral("0"), file);
-        EXPECT_EQ(value.toStdString(), expected.value.toStdString())
-            << expected.section.toStdString() << " / " << expected.key;
+    // The same texts whatever the system's code page: the file is read as the UTF-8 it is.
+    for (const trelvane::AnsiCodec& codec :
+         {trelvane::AnsiCodec::utf8(), trelvane::AnsiCodec::forCodePage(kWindows1252),
+          trelvane::AnsiCodec::forCharset("ISO-8859-7"), trelvane::AnsiCodec::forCharset("SJIS")}) {
+        for (const Expected& expected : found) {
+            const QString value = trelvane::ReadIniValue(codec, expected.section,
+                                                         QString(QLatin1String(expected.key)),
+                                                         QStringLiteral("0"), file);
+            EXPECT_EQ(value.toStdString(), expected.value.toStdString())
+                << codec.name().toStdString() << ": " << expected.section.toStdString() << " / "
+                << expected.key;
+        }
     }
 }
 

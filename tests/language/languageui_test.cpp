@@ -2,6 +2,8 @@
 // every window, the read-me item and the about box.
 
 #include "fixture.h"
+#include "locales.h"
+#include "platform/systemnames.h"
 #include "testplatform.h"
 #include "workspace/form1.h"
 
@@ -309,8 +311,9 @@ TEST_F(AppliedTexts, WithoutTheLanguageFileEveryPlaceShowsZeroAndTheFileIsCreate
     // "nessuno" is no section's none-text now, so entry 1 keeps it as if it were a path.
     EXPECT_EQ(f.filerecenti11.caption(), QStringLiteral("nessuno"));
     const QByteArray bytes = readBytes(ini);
-    // The section header in the code page of the lookup (windows-1252 here).
-    EXPECT_TRUE(bytes.contains("[Fran\xe7"
+    // A new language file is the program's own: UTF-8 whatever the code page (windows-1252
+    // here).
+    EXPECT_TRUE(bytes.contains("[Fran\xc3\xa7"
                                "ais]"));
     EXPECT_TRUE(bytes.contains("MEN_HLP_ABOUT=0"));
     EXPECT_TRUE(bytes.contains("DIAL_SSTATE_LDIAL_CAN=0"));
@@ -528,6 +531,67 @@ TEST_F(AboutBox, EnterAndEscCloseItAndExitClosesItInOrder) {
     f.filemenu7.userClick();
     const std::vector<QString> order = {QStringLiteral("frmAbout"), QStringLiteral("ReadmeWin")};
     EXPECT_EQ(platform.destroyedForms, order);
+}
+
+// ---------------------------------------------------------------- the locale's code page
+
+// The language file and the read-me files ship in UTF-8: their accents show right under a UTF-8
+// locale and under a legacy one, and a write-back leaves the file UTF-8.
+TEST(LocaleTexts, EveryLanguageShowsItsAccentsUnderUtf8AndLegacyLocales) {
+    test::PrivateLocales locales;
+    const struct {
+        const char* source;
+        const char* charmap;
+        const char* name;
+    } compiled[] = {{"fr_FR", "UTF-8", "fr_FR.UTF-8"},
+                    {"es_ES", "UTF-8", "es_ES.UTF-8"},
+                    {"it_IT", "ISO-8859-15", "it_IT.ISO-8859-15"}};
+    for (const auto& c : compiled) {
+        if (!locales.add(QString::fromUtf8(c.source), QString::fromUtf8(c.charmap),
+                         QString::fromUtf8(c.name))) {
+            GTEST_SKIP() << "localedef is missing or cannot build " << c.name;
+        }
+    }
+    const QString source = QString::fromUtf8(TRELVANE_SOURCE_DIR) + QStringLiteral("/resources/");
+    for (const auto& c : compiled) {
+        SCOPED_TRACE(c.name);
+        const test::ScopedLocale running(locales, c.name);
+        TestPlatform platform;
+        platform.useCodec(AnsiCodec::forCharset(localeCharset()));
+        EXPECT_EQ(platform.codec().isUtf8(), QByteArray(c.charmap) == "UTF-8");
+        platform.writeLanguageFile(shippedLanguageFile());
+        for (const char* readme : {"LEGGIMI.txt", "Leeme.txt"}) {
+            ASSERT_TRUE(QFile::copy(source + QString::fromUtf8(readme),
+                                    platform.pathInProgramFolder(QString::fromUtf8(readme))));
+        }
+        platform.screenWidth = 1000;
+        platform.screenHeight = 700;
+        Form1 f(platform);
+        f.load();
+        f.opz23.userClick();
+        EXPECT_EQ(f.editmnu.caption(), text("&Édition"));
+        EXPECT_EQ(f.rem2.text(), text("illimités"));
+        f.opz24.userClick();
+        EXPECT_EQ(f.editmnu.caption(), text("&Edición"));
+        f.help1.userClick();
+        EXPECT_TRUE(f.ReadmeWin->Text1.text().contains(text("ñ")));
+        f.ReadmeWin->Command1.userClick();
+        f.opz21.userClick();
+        EXPECT_EQ(f.opz41.caption(), text("&Modalità"));
+        f.help1.userClick();
+        EXPECT_EQ(f.ReadmeWin->Text1.text(),
+                  QString::fromUtf8(readBytes(source + QStringLiteral("LEGGIMI.txt"))));
+        f.ReadmeWin->Command1.userClick();
+        f.opz22.userClick();
+        EXPECT_EQ(f.editmnu.caption(), text("&Edit"));
+        // A key the file lacks is written back, in the file's UTF-8.
+        const QString missing = f.InterfaceText(text("Español"), QStringLiteral("NO_SUCH_KEY"));
+        EXPECT_EQ(missing, QStringLiteral("0"));
+        const QByteArray after = readBytes(f.langFilePath());
+        EXPECT_TRUE(AnsiCodec::isValidUtf8(after));
+        EXPECT_TRUE(after.contains("NO_SUCH_KEY=0"));
+        EXPECT_TRUE(platform.boxes.empty());
+    }
 }
 
 } // namespace

@@ -38,8 +38,9 @@ QStringList goldenLines(const char* name) {
 // The language file's lines as the program's code page reads them, blank lines left out.
 QStringList languageFileLines(const TestPlatform& platform) {
     QStringList lines;
-    const QString all = platform.codec().decode(
-        readBytes(platform.pathInProgramFolder(QStringLiteral("lang_file.ini"))));
+    const QByteArray bytes =
+        readBytes(platform.pathInProgramFolder(QStringLiteral("lang_file.ini")));
+    const QString all = AnsiCodec::forProgramFile(platform.codec(), bytes).decode(bytes);
     for (const QString& line : all.split(QStringLiteral("\r\n"))) {
         if (!line.isEmpty()) {
             lines.append(line);

@@ -78,8 +78,20 @@ TEST_F(ProfileWrite, ReplacesAddsKeyAddsSectionAndKeepsOtherBytes) {
     EXPECT_EQ(contents(), QByteArray("; keep me\r\n[A]\r\nx=1\r\nY=new\r\nw=4\r\n\r\n[B]\nz=3\n"));
     ASSERT_TRUE(ProfileFile::writeString(codec, path(), QString::fromUtf8("Español"),
                                          QStringLiteral("k"), QStringLiteral("0")));
-    EXPECT_TRUE(contents().endsWith("[B]\nz=3\n[Espa\xf1ol]\r\nk=0\r\n"));
+    // A file that is valid UTF-8 stays UTF-8, whatever the code page (windows-1252 here).
+    EXPECT_TRUE(contents().endsWith("[B]\nz=3\n[Espa\xc3\xb1ol]\r\nk=0\r\n"));
     EXPECT_EQ(read("Español", "k"), QStringLiteral("0"));
+}
+
+TEST_F(ProfileWrite, AFileInTheCodePageStaysInTheCodePage) {
+    write("[Fran\xe7"
+          "ais]\r\nK=\xe8\r\n");
+    ASSERT_TRUE(ProfileFile::writeString(codec, path(), QString::fromUtf8("Español"),
+                                         QStringLiteral("k"), QString::fromUtf8("ñ")));
+    EXPECT_EQ(contents(), QByteArray("[Fran\xe7"
+                                     "ais]\r\nK=\xe8\r\n[Espa\xf1ol]\r\nk=\xf1\r\n"));
+    EXPECT_EQ(read("Français", "K"), QString::fromUtf8("è"));
+    EXPECT_EQ(read("Español", "k"), QString::fromUtf8("ñ"));
 }
 
 TEST_F(ProfileWrite, CreatesAMissingFile) {

@@ -1,5 +1,4 @@
 #include "fixture.h"
-#include "platform/safesave.h"
 #include "states/slotfile.h"
 
 #include <QElapsedTimer>
@@ -157,17 +156,21 @@ TEST_F(States, EveryFailedSaveShowsTheWriteError) {
     EXPECT_TRUE(QFileInfo(form.SlotFilePath()).isDir());
 }
 
-TEST_F(States, SaveRemovesWhatAnInterruptedSaveLeftBeside) {
-    // A save killed between writing and renaming leaves its finished temporary file; the next
-    // save of that slot recognises it by its name and removes it.
-    const QString leftover = slotPath() + SafeSave::temporarySuffix();
-    writeBytes(leftover, QByteArray(1 << 20, 'x'));
+TEST_F(States, SaveTakesNoFileBesideForATemporaryByItsName) {
+    // Files of the user's that look like what a save writes beside the slot file stay as they are.
+    const QString lookalikes[] = {slotPath() + QStringLiteral(".trelvane-tmp"),
+                                  slotDir.filePath(QStringLiteral(".slot1.tsf.trelvane-x1Y2z3"))};
+    for (const QString& name : lookalikes) {
+        writeBytes(name, QByteArray(1 << 20, 'x'));
+    }
     form.boxtesto1.setText(QStringLiteral("abc"));
     form.filesstate.userClick();
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_EQ(readBytes(slotPath()).size(), 34 + 3);
-    EXPECT_EQ(QDir(slotDir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("slot1.tsf")});
+    for (const QString& name : lookalikes) {
+        EXPECT_EQ(readBytes(name), QByteArray(1 << 20, 'x'));
+    }
+    EXPECT_EQ(QDir(slotDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 TEST_F(States, LoadRestoresTheFixtures) {

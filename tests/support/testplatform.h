@@ -71,6 +71,7 @@ public:
     // Builds a dialog result for a path as a file dialog would.
     static FileDialogResult chosen(const QString& path);
     void useCodePage(int codePage) { m_codec = AnsiCodec::forCodePage(codePage); }
+    void useCodec(const AnsiCodec& codec) { m_codec = codec; }
     // Writes the given bytes as the program folder's language file.
     void writeLanguageFile(const QByteArray& bytes);
     QString pathInProgramFolder(const QString& name) const;
