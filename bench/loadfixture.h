@@ -1,11 +1,12 @@
 #pragma once
 
-// What the state-load benchmarks share: a slot file of two 1 MB script texts and a table of
-// exactly 255 pairs, and the floor of a load: the bare appends of the load's chunks, each
-// followed by the counts the pane's Change handling makes at that point.
+// What the state-load benchmarks share: a slot file of two script texts with line breaks, end
+// strings and the pairs of a table of exactly 255 that occur in them, with DTE handling, line
+// breaks as one and end strings on; and the floor of a load: the same chunks appended to plain
+// strings, then each text counted once.
 
+#include "scripttext.h"
 #include "states/slotfile.h"
-#include "workspace/form1.h"
 #include "workspace/gamecount.h"
 
 #include <QByteArray>
@@ -16,56 +17,35 @@
 
 namespace trelvane::bench {
 
-inline constexpr int TextSize = 1 << 20;
+inline constexpr int k1M = 1 << 20;
+inline constexpr int k4M = 4 << 20;
 
-// Letters from `first` on, with a CR LF after every `lineLength` letters; no breaks at all for
-// a `lineLength` of 0.
-inline QByteArray scriptText(char first, int lineLength = 60) {
-    QByteArray text;
-    text.reserve(TextSize);
-    int inLine = 0;
-    while (text.size() < TextSize) {
-        if (lineLength > 0 && inLine == lineLength) {
-            text.append("\r\n", std::min<qsizetype>(2, TextSize - text.size()));
-            inLine = 0;
-        } else {
-            text.append(static_cast<char>(first + text.size() % 26));
-            ++inLine;
-        }
+// The script of `size` characters; one line, without breaks or end strings, for `oneLine`.
+inline QByteArray slotText(int size, unsigned seed, bool oneLine = false) {
+    QString text = scriptText(oneLine ? size + size / 8 : size, seed);
+    if (oneLine) {
+        text.remove(QStringLiteral("{END}\r\n\r\n"), Qt::CaseInsensitive)
+            .remove(u'\r')
+            .remove(u'\n');
+        text.truncate(size);
     }
-    return text;
+    return text.toLatin1();
 }
 
-// 255 pair entries, one a line. The last entry has no line break after it: the table is read
-// in at most 255 parts, the last keeping the rest, so a trailing break would spoil that entry.
-inline QByteArray table255() {
-    QByteArray table;
-    for (int i = 0; i < 255; ++i) {
-        if (i > 0) {
-            table.append("\r\n");
-        }
-        table.append(QByteArray::number(0x80 + i % 128, 16).toUpper());
-        table.append('=');
-        table.append(static_cast<char>('a' + i % 26));
-        table.append(static_cast<char>('a' + (i / 26) % 26));
-    }
-    return table;
-}
-
-inline SlotFile::Content slotContent(int lineLength = 60) {
+inline SlotFile::Content slotContent(int size, bool oneLine = false) {
     SlotFile::Content content;
-    content.text1 = scriptText('a', lineLength);
-    content.text2 = scriptText('A', lineLength);
+    content.text1 = slotText(size, 1, oneLine);
+    content.text2 = slotText(size, 2, oneLine);
     content.name1 = QByteArrayLiteral("script.txt");
     content.name2 = QByteArrayLiteral("translation.txt");
     content.note1 = QByteArrayLiteral("note one");
     content.note2 = QByteArrayLiteral("note two");
-    content.table = table255();
+    content.table = scriptPairTable();
     content.tableFlag = 1;
     content.dteFlag = 1;
     content.counterMode = 1;
-    // Line breaks count as one, so every load counts them in each Change, as the first does.
     content.breakAsOne = 1;
+    content.endString = 1;
     return content;
 }
 
@@ -74,7 +54,7 @@ inline std::vector<qsizetype> chunksOf(qsizetype length) {
     std::vector<qsizetype> sizes;
     qsizetype read = 0;
     for (const auto& [size, below] :
-         {std::pair<qsizetype, qsizetype>{1000, TextSize * 2}, {200, 1000}, {50, 200}}) {
+         {std::pair<qsizetype, qsizetype>{1000, length + 1}, {200, 1000}, {50, 200}}) {
         const qsizetype left = length - read;
         if (length > size && left >= size && left < below) {
             while (length - read >= size) {
@@ -90,26 +70,19 @@ inline std::vector<qsizetype> chunksOf(qsizetype length) {
     return sizes;
 }
 
-// The counts the pane's Change handling makes for `text` with the options `form` has while the
-// texts come in (the load has turned DTE handling off by then).
-inline qint64 changeCounts(const Form1& form, QStringView text) {
-    qint64 sum = text.size();
-    if (form.opz412.checked()) {
-        sum += separatedByteUncounted(text);
-    }
-    if (form.opz42.checked()) {
-        sum += countLineBreaks(text);
-    }
-    if (form.opz43.checked()) {
-        sum += countEndStrings(text);
-    }
-    return sum;
+// One count of a text with the options of the fixture, each term by the plainest means: the
+// CRs and the end strings by the standard and Qt searches, the pairs by one pass of the pair
+// table (a rescan per pair is 255 passes).
+inline qint64 countOnce(const DtePairCounter& pairs, const QString& text) {
+    const qint64 breaks = std::count(text.cbegin(), text.cend(), QChar(u'\r'));
+    const qint64 ends = text.count(QStringLiteral("{END}\r\n\r\n"), Qt::CaseInsensitive);
+    return text.size() - pairs.count(text) - breaks - 2 * ends;
 }
 
-// One round of the floor: both texts appended chunk by chunk to plain strings, each append
-// followed by the counts of the Change handling.
-inline qint64 appendFloor(const Form1& form, const QString (&texts)[2],
-                          const std::vector<qsizetype>& chunks) {
+// One round of the floor: both texts appended chunk by chunk to plain strings, then each
+// counted once.
+inline qint64 appendFloor(const QString (&texts)[2], const std::vector<qsizetype>& chunks) {
+    const DtePairCounter pairs(dtePairsFromList(scriptPairList(), 255));
     qint64 sum = 0;
     for (const QString& text : texts) {
         QString shown;
@@ -117,8 +90,8 @@ inline qint64 appendFloor(const Form1& form, const QString (&texts)[2],
         for (const qsizetype size : chunks) {
             shown.append(QStringView(text).mid(read, size));
             read += size;
-            sum += changeCounts(form, shown);
         }
+        sum += countOnce(pairs, shown);
     }
     return sum;
 }

@@ -4,8 +4,10 @@
 set -euo pipefail
 bin="${1:?usage: bench/run.sh BIN_DIR}"
 
-"$bin/count_bench"
-"$bin/state_bench"
+# Every program runs, each printing its goals; the command fails when any goal was missed.
+missed=0
+"$bin/count_bench" || missed=1
+"$bin/state_bench" || missed=1
 
 fd_file="$(mktemp)"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
@@ -30,5 +32,9 @@ openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 export QT_QPA_PLATFORM=xcb
-"$bin/viewload_bench"
-"$bin/view_bench"
+"$bin/viewload_bench" || missed=1
+"$bin/view_bench" || missed=1
+if [ "$missed" -ne 0 ]; then
+  echo "some goals were missed" >&2
+fi
+exit "$missed"

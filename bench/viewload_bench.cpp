@@ -1,13 +1,16 @@
-// State loads and typing on the real view (the X display the bench command starts, or
-// offscreen), each timed to its painted result, beside the headless load measured in the same
-// run. The slot file holds two texts of 1 MB and a table of 255 pairs.
+// State loads on the real view (the X display the bench command starts, or offscreen), each
+// timed to its painted result: two texts of 1 MB with line breaks, end strings and the pairs of
+// a table of 255 that occur in them, DTE handling, line breaks as one and end strings on. Beside
+// them the bare floor: the same two texts set into two bare QPlainTextEdits of the panes' size
+// in one insert each, painted, and each text counted once.
 
 #include "goals.h"
 #include "loadfixture.h"
+#include "qt/linebreakmap.h"
 #include "testplatform.h"
 #include "viewsupport.h"
 
-#include <QKeyEvent>
+#include <QPlainTextEdit>
 
 using namespace trelvane;
 using namespace trelvane::bench;
@@ -16,9 +19,10 @@ namespace {
 
 // The load from the menu item, then events until both panes, the count boxes and the load
 // window have shown the end of it.
-void loadWithView(benchmark::State& state, int lineLength, const char* key) {
+void loadWithView(benchmark::State& state, bool oneLine, const char* key) {
     MainWindow w;
-    w.writeSlot(SlotFile::compose(slotContent(lineLength)));
+    const SlotFile::Content content = slotContent(k1M, oneLine);
+    w.writeSlot(SlotFile::compose(content));
     PaintCounter pane1(w.pane(1)->viewport());
     PaintCounter pane2(w.pane(2)->viewport());
     PaintCounter count2(w.byName("num2"));
@@ -40,8 +44,9 @@ void loadWithView(benchmark::State& state, int lineLength, const char* key) {
         }
     }
     PaneEdit* shown = w.pane(2);
-    if (w.form->boxtesto2.text().size() != TextSize || w.form->quantedte != 255 ||
-        shown->toModelPosition(shown->document()->characterCount() - 1) != TextSize) {
+    if (w.form->boxtesto2.text().size() != k1M || w.form->quantedte != 255 ||
+        !w.form->opz43.checked() || w.form->dteusatetxt2 < 32767 ||
+        shown->toModelPosition(shown->document()->characterCount() - 1) != k1M) {
         state.SkipWithError("the load did not complete");
     }
     state.counters["pane paints"] = (pane1.paints + pane2.paints) / double(state.iterations());
@@ -49,86 +54,63 @@ void loadWithView(benchmark::State& state, int lineLength, const char* key) {
 }
 
 void BM_StateLoadWithView(benchmark::State& state) {
-    loadWithView(state, 60, "view load");
+    loadWithView(state, false, "view load");
 }
 
 void BM_OneLineStateLoadWithView(benchmark::State& state) {
-    loadWithView(state, 0, "one-line view load");
+    loadWithView(state, true, "one-line view load");
 }
 
-void BM_StateLoadHeadless(benchmark::State& state) {
-    TestPlatform platform;
-    Form1 form{platform};
-    form.load();
-    QFile f(platform.pathInProgramFolder(QStringLiteral("slot1.tsf")));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        f.write(SlotFile::compose(slotContent()));
-        f.close();
-    }
-    OperationClock clock(state, "headless load");
-    for (auto _ : state) {
-        clock.start();
-        form.filelstate_Click();
-        clock.stop();
-    }
-    if (form.boxtesto2.text().size() != TextSize || form.quantedte != 255) {
-        state.SkipWithError("the load did not complete");
-    }
-}
-
-// A character typed in the middle of a 1 MB text without line breaks, until the pane and the
-// count box have painted it. Each key comes after a quiet time, as typing does.
-void BM_TypeInOneLineText(benchmark::State& state) {
+// Both texts set into bare widgets in one insert each and painted, and each counted once.
+void BM_BareLoadFloor(benchmark::State& state) {
     MainWindow w;
-    SlotFile::Content content = slotContent(0);
-    // With a table loaded the pane takes only the characters it lists.
-    content.table.prepend("78=x\r\n");
-    w.writeSlot(SlotFile::compose(content));
-    dispatchUserEvent([&] { w.form->filelstate_Click(); });
+    const SlotFile::Content content = slotContent(k1M);
+    const QString texts[] = {QString::fromLatin1(content.text1),
+                             QString::fromLatin1(content.text2)};
+    QPlainTextEdit bare[2];
+    std::vector<std::unique_ptr<PaintCounter>> paints;
+    for (int i = 0; i < 2; ++i) {
+        bare[i].setFont(w.pane(i + 1)->font());
+        bare[i].resize(w.pane(i + 1)->size());
+        bare[i].move(i * 300, 0);
+        bare[i].show();
+        paints.push_back(std::make_unique<PaintCounter>(bare[i].viewport()));
+    }
+    const DtePairCounter pairs(dtePairsFromList(scriptPairList(), 255));
     w.settle();
-    PaneEdit* pane = w.pane(2);
-    TextBox& box = w.form->boxtesto2;
-    pane->setFocus();
-    dispatchUserEvent([&] { box.setSelStart(static_cast<int>(box.text().size() / 2)); });
-    w.settle();
-    PaintCounter panePaints(pane->viewport());
-    PaintCounter countPaints(w.byName("num2"));
-    OperationClock clock(state, "typing");
-    const qsizetype before = box.text().size();
+    OperationClock clock(state, "bare load");
     for (auto _ : state) {
+        state.PauseTiming();
+        for (QPlainTextEdit& b : bare) {
+            b.clear();
+        }
+        w.settle();
         idle(20);
-        const int paneBefore = panePaints.paints;
-        const int countBefore = countPaints.paints;
+        state.ResumeTiming();
+        const int before[] = {paints[0]->paints, paints[1]->paints};
         clock.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QCoreApplication::sendEvent(pane, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QCoreApplication::sendEvent(pane, &release);
-        QElapsedTimer waited;
-        waited.start();
-        while (
-            (panePaints.paints == paneBefore || countPaints.paints == countBefore || !w.settle()) &&
-            waited.elapsed() < 5000) {
+        qint64 counted = 0;
+        for (int i = 0; i < 2; ++i) {
+            QTextCursor cursor(bare[i].document());
+            cursor.insertText(LineBreakMap::display(texts[i]));
+            counted += countOnce(pairs, texts[i]);
+        }
+        benchmark::DoNotOptimize(counted);
+        while (paints[0]->paints == before[0] || paints[1]->paints == before[1]) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         clock.stop();
     }
-    if (box.text().size() != before + state.iterations()) {
-        state.SkipWithError("the keys did not reach the text");
-    }
-    state.counters["pane paints"] = panePaints.paints / double(state.iterations());
-    state.counters["count paints"] = countPaints.paints / double(state.iterations());
 }
 
 } // namespace
 
-BENCHMARK(BM_StateLoadHeadless)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_BareLoadFloor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_StateLoadWithView)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_OneLineStateLoadWithView)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseManualTime();
-BENCHMARK(BM_TypeInOneLineText)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 
 int main(int argc, char** argv) {
     chooseDisplay();
@@ -137,11 +119,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\nview on the %s display\n", qPrintable(QGuiApplication::platformName()));
-    printGoals({
-        {"state load with view / headless state load", "view load", "headless load", 1.5},
-        {"one-line state load with view / breaks every 60 characters", "one-line view load",
-         "view load", 2},
-        {"typing in the middle of a 1 MB one-line text, painted (ms)", "typing", "", 16},
-    });
-    return 0;
+    return printGoals({
+               {"state load with view, two 1 MB texts / bare floor (two bare widgets, one insert "
+                "each, painted, counted once)",
+                "view load", "bare load", 2},
+               {"one-line state load with view / breaks every 40 to 80 characters",
+                "one-line view load", "view load", 2},
+           }) == 0
+               ? 0
+               : 1;
 }

@@ -16,6 +16,11 @@ QString pathBeforeNul(const QString& path) {
     return nul < 0 ? path : path.left(nul);
 }
 
+QString folderOfPath(const QString& path) {
+    const QString name = pathBeforeNul(path);
+    return name.left(name.lastIndexOf(QDir::separator()) + 1);
+}
+
 namespace {
 QByteArray readWholeBytes(const QString& path) {
     const QString name = pathBeforeNul(path);

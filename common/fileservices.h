@@ -33,6 +33,8 @@ WriteResult replaceWholeBytes(const QString& path, const QByteArray& bytes);
 
 // The path up to its first NUL.
 QString pathBeforeNul(const QString& path);
+// The folder of a path (up to its first NUL) with its final separator ("" when it holds none).
+QString folderOfPath(const QString& path);
 
 } // namespace FileServices
 } // namespace trelvane

@@ -12,19 +12,8 @@ const QString kLastFolders = QStringLiteral("Last Folders");
 const QString kDefaultExtension = QStringLiteral("txt");
 } // namespace
 
-FileDialogOptions openDialogOptions(const QString& initialFolder) {
-    FileDialogOptions o;
-    o.filterIndex = 1;
-    o.initialFolder = initialFolder;
-    o.defaultExtension = kDefaultExtension;
-    o.fileMustExist = true;
-    o.pathMustExist = true;
-    o.noReadOnlyReturn = true;
-    return o;
-}
-
 FileDialogOptions textOpenDialogOptions(Form1& form, const QString& initialFolder) {
-    FileDialogOptions o = openDialogOptions(initialFolder);
+    FileDialogOptions o = FileDialogOptions::forOpening(initialFolder);
     // The texts in the order of the dialog record: the filters, then the title.
     const QString textFiles = form.InterfaceText(QStringLiteral("DIAL_OPEN_FILTER0"));
     const QString allFiles = form.InterfaceText(QStringLiteral("DIAL_OPEN_FILTER1"));
@@ -44,11 +33,6 @@ FileDialogOptions textSaveDialogOptions(Form1& form, const QString& initialFolde
     o.pathMustExist = true;
     o.overwritePrompt = true;
     return o;
-}
-
-QString folderOfPath(const QString& path) {
-    const QString name = FileServices::pathBeforeNul(path);
-    return name.left(name.lastIndexOf(QDir::separator()) + 1);
 }
 
 QString Form1::GetFileNameFromPath(const QString& path) {
@@ -87,7 +71,7 @@ void Form1::openIntoPane(int pane) {
     box.setText(LeggiFile(chosen.path));
     QString& name = pane == 1 ? nomefile1 : nomefile2;
     name = chosen.fileTitle;
-    saveSetting(kLastFolders, key, folderOfPath(chosen.path));
+    saveSetting(kLastFolders, key, FileServices::folderOfPath(chosen.path));
     if (pane == 1) {
         AddRecentFileText1(chosen.path);
     } else {
@@ -123,7 +107,7 @@ void Form1::filemenu3_Click() {
     boxtesto2.setText(LeggiFile(chosen.path));
     nomefile1 = chosen.fileTitle;
     nomefile2 = chosen.fileTitle;
-    saveSetting(kLastFolders, key, folderOfPath(chosen.path));
+    saveSetting(kLastFolders, key, FileServices::folderOfPath(chosen.path));
     AddRecentFileBoth(chosen.path);
     Label1.setCaption(PaneTitle(1, nomefile1));
     Label10.setCaption(PaneTitle(2, nomefile2));
@@ -149,7 +133,7 @@ void Form1::savePane(int pane) {
         ShowWriteError();
         return;
     }
-    saveSetting(kLastFolders, key, folderOfPath(path));
+    saveSetting(kLastFolders, key, FileServices::folderOfPath(path));
 }
 
 void Form1::filemenu4_Click() {

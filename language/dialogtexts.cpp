@@ -1,3 +1,4 @@
+#include "states/statesession.h"
 #include "workspace/form1.h"
 
 namespace trelvane {
@@ -25,7 +26,7 @@ void Form1::ApplyFindTexts(const QString& language) {
 }
 
 void Form1::ApplyStateFolderTexts(const QString& language) {
-    StateFolderForm& dialog = *StateFolder;
+    StateFolderForm& dialog = *states().StateFolder;
     const auto text = [&](const char* key) { return InterfaceText(language, QLatin1String(key)); };
     dialog.setCaption(text("DIAL_SSTATE_FOLDER_WINTIT"));
     dialog.Frame1.setCaption(text("DIAL_SSTATE_FOLDER_CAPTION"));
@@ -37,7 +38,7 @@ void Form1::ApplyStateFolderTexts(const QString& language) {
 }
 
 void Form1::ApplyStateNamesTexts(const QString& language) {
-    StateNamesForm& dialog = *StateNames;
+    StateNamesForm& dialog = *states().StateNames;
     const auto text = [&](const char* key) { return InterfaceText(language, QLatin1String(key)); };
     dialog.setCaption(text("DIAL_SSTATE_RENAME_WINTIT"));
     dialog.OKButton.setCaption(text("DIAL_SSTATE_RENAME_BUTT1"));

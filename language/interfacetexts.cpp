@@ -1,3 +1,4 @@
+#include "states/statesession.h"
 #include "workspace/form1.h"
 #include "workspace/numberrules.h"
 
@@ -211,7 +212,7 @@ void Form1::ApplyInterfaceTexts(const QString& language) {
 }
 
 void Form1::ApplyLoadDialogTexts(const QString& language) {
-    LoadDialogForm& dialog = *LoadDialog;
+    LoadDialogForm& dialog = *states().LoadDialog;
     const auto text = [&](const char* key) { return InterfaceText(language, QLatin1String(key)); };
     dialog.setCaption(text("DIAL_SSTATE_LDIAL_WINTIT"));
     dialog.Label3.setCaption(text("DIAL_SSTATE_LDIAL_LAB"));

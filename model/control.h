@@ -50,6 +50,13 @@ class ControlObserver {
 public:
     virtual ~ControlObserver() = default;
     virtual void propertyChanged(Control& control, Property property) = 0;
+    // A text box's text is about to change in [position, position + removed): the box still
+    // holds its old text. A view that keeps part of the old text takes it now.
+    virtual void textAboutToBeReplaced(Control& control, int position, int removed) {
+        (void)control;
+        (void)position;
+        (void)removed;
+    }
     // A text box's text changed in [position, position + removed) which now holds `inserted`
     // characters of the new text. Sent for every change, so a view can update incrementally.
     virtual void textReplaced(Control& control, int position, int removed, int inserted) {

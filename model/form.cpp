@@ -116,6 +116,18 @@ void Form::show() {
     }
 }
 
+void Form::beginBatch() {
+    if (++m_batches == 1 && m_observer) {
+        m_observer->batchBegun(*this);
+    }
+}
+
+void Form::endBatch() {
+    if (m_batches > 0 && --m_batches == 0 && m_observer) {
+        m_observer->batchEnded(*this);
+    }
+}
+
 bool Form::close() {
     if (m_closed) {
         return true;

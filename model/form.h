@@ -49,6 +49,9 @@ class FormObserver {
 public:
     virtual ~FormObserver() = default;
     virtual void formChanged(Form& form, Property property) = 0;
+    // The outermost batch of changes on the form began or ended (Form::beginBatch).
+    virtual void batchBegun(Form& form) { (void)form; }
+    virtual void batchEnded(Form& form) { (void)form; }
 };
 
 // A window of the program. It owns its controls and menu items as members of the derived
@@ -137,6 +140,26 @@ public:
 
     void setObserver(FormObserver* o) { m_observer = o; }
 
+    // A batch of changes: code that makes many changes in a row and lets pending events run
+    // between them (a state load) brackets them with a begin and an end; batches nest. The
+    // observer hears when the outermost one begins and when it ends, so a view may show the
+    // changes at its own pace meanwhile and must show what is left when it ends. A batch of a
+    // form covers the windows it owns.
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return m_batches > 0 || (m_owner && m_owner->inBatch()); }
+    // Brackets a scope as one batch.
+    class Batch final {
+    public:
+        explicit Batch(Form& form) : m_form(form) { m_form.beginBatch(); }
+        ~Batch() { m_form.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Form& m_form;
+    };
+
     // Called once right after construction, before the window is shown.
     void load() { Load(); }
 
@@ -174,6 +197,7 @@ private:
     bool m_visible = false;
     bool m_enabled = true;
     bool m_closed = false;
+    int m_batches = 0;
     WindowKind m_kind = WindowKind::dialog(StartUpPosition::Manual);
     Form* m_owner = nullptr;
     int m_frameWidth = 0;

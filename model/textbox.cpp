@@ -50,9 +50,19 @@ void TextBox::replaceRange(int position, int removed, const QString& inserted, b
         m_hasUndo = true;
         m_lastWasTyping = typing;
     }
-    m_text.replace(position, removed, inserted);
+    aboutToChange(position, removed);
+    // In place: QString::replace builds a new string whenever the lengths differ.
+    if (removed == inserted.size()) {
+        std::copy(inserted.cbegin(), inserted.cend(), m_text.begin() + position);
+    } else {
+        m_text.remove(position, removed);
+        m_text.insert(position, inserted);
+    }
     m_selStart = position + static_cast<int>(inserted.size());
     m_selLength = 0;
+    if (m_editWatcher) {
+        m_editWatcher->textChanged(m_text, position, removed, inserted.size());
+    }
     if (ControlObserver* o = observer()) {
         o->textReplaced(*this, position, removed, static_cast<int>(inserted.size()));
         o->selectionChanged(*this, true);
@@ -78,6 +88,7 @@ void TextBox::setText(const QString& text) {
     // A view is told only what differs, so that an assignment that appends to the text reaches
     // it as an append.
     const qsizetype suffix = commonTail(oldData + oldSize, newData + newSize, common - prefix);
+    aboutToChange(prefix, oldSize - prefix - suffix);
     m_text = std::move(cut);
     announceAssigned(prefix, oldSize - prefix - suffix, newSize - prefix - suffix);
 }
@@ -97,14 +108,27 @@ void TextBox::appendText(QStringView chunk) {
         return;
     }
     const qsizetype oldSize = m_text.size();
+    aboutToChange(oldSize, 0);
     m_text.append(chunk);
     announceAssigned(oldSize, 0, chunk.size());
+}
+
+void TextBox::aboutToChange(qsizetype position, qsizetype removed) {
+    if (m_editWatcher) {
+        m_editWatcher->textAboutToChange(m_text, position, removed);
+    }
+    if (ControlObserver* o = observer()) {
+        o->textAboutToBeReplaced(*this, static_cast<int>(position), static_cast<int>(removed));
+    }
 }
 
 void TextBox::announceAssigned(qsizetype position, qsizetype removed, qsizetype inserted) {
     m_undo = UndoStep{};
     m_selStart = 0;
     m_selLength = 0;
+    if (m_editWatcher) {
+        m_editWatcher->textChanged(m_text, position, removed, inserted);
+    }
     if (ControlObserver* o = observer()) {
         o->textReplaced(*this, static_cast<int>(position), static_cast<int>(removed),
                         static_cast<int>(inserted));

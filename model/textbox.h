@@ -24,6 +24,18 @@ constexpr int Right = 2;
 constexpr int Middle = 4;
 } // namespace MouseButton
 
+// Told of every change of a text box's text, before and after it is made, with the range that
+// changes: [position, position + removed) of the old text becomes [position, position +
+// inserted) of the new one. Both calls come before the box's view hears of the change and
+// before Change runs.
+class TextEditWatcher {
+public:
+    virtual ~TextEditWatcher() = default;
+    virtual void textAboutToChange(const QString& text, qsizetype position, qsizetype removed) = 0;
+    virtual void textChanged(const QString& text, qsizetype position, qsizetype removed,
+                             qsizetype inserted) = 0;
+};
+
 // A text box with the behaviour of a Windows edit control.
 //
 // Positions are 0-based indexes into text() (UTF-16 code units; a line break is CR LF and
@@ -91,6 +103,9 @@ public:
     // Applies an edit key or character without KeyPress, as the box itself does.
     void applyKey(int code);
 
+    // One watcher at a time; null for none.
+    void setEditWatcher(TextEditWatcher* watcher) { m_editWatcher = watcher; }
+
     std::function<void()> onChange;
     std::function<void(int& keyCode)> onKeyPress;
     std::function<void(int keyCode, int shift)> onKeyUp;
@@ -105,6 +120,8 @@ private:
                       bool typing);
     void insertTyped(const QString& chars);
     void deleteSelectionOr(int position, int length);
+    // Before the text changes in [position, position + removed): the watcher and the view told.
+    void aboutToChange(qsizetype position, qsizetype removed);
     // After Text was assigned: nothing to undo, caret to 0, the view told, Change raised.
     void announceAssigned(qsizetype position, qsizetype removed, qsizetype inserted);
 
@@ -125,6 +142,7 @@ private:
     bool m_lastWasTyping = false;
     char16_t m_pendingHigh = 0; // the first half of a character outside the BMP being typed
     UndoStep m_undo;
+    TextEditWatcher* m_editWatcher = nullptr;
 };
 
 } // namespace trelvane

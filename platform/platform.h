@@ -55,6 +55,19 @@ struct FileDialogOptions {
     bool overwritePrompt = false;
     // The chosen file may be neither read-only nor in a write-protected folder.
     bool noReadOnlyReturn = false;
+
+    // An open dialog without its texts: filter 1 selected, the given start folder, must exist,
+    // not read-only, default extension "txt".
+    static FileDialogOptions forOpening(const QString& initialFolder) {
+        FileDialogOptions o;
+        o.filterIndex = 1;
+        o.initialFolder = initialFolder;
+        o.defaultExtension = QStringLiteral("txt");
+        o.fileMustExist = true;
+        o.pathMustExist = true;
+        o.noReadOnlyReturn = true;
+        return o;
+    }
 };
 
 struct FileDialogResult {

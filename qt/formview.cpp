@@ -622,14 +622,6 @@ void FormView::formChanged(Form& form, Property property) {
     case Property::Activation:
         bringToFront();
         break;
-    case Property::Enabled:
-        // Boxes that showed the model's text once a frame while input was held show it now.
-        if (form.enabled()) {
-            for (LineEditBox* box : findChildren<LineEditBox*>()) {
-                box->flushPendingText();
-            }
-        }
-        break;
     case Property::Visible:
         showForm(form.visible());
         if (!form.visible() && form.isClosed()) {
@@ -638,6 +630,15 @@ void FormView::formChanged(Form& form, Property property) {
         break;
     default:
         break;
+    }
+}
+
+void FormView::batchEnded(Form&) {
+    // Boxes that showed the model's text once a frame during the batch show it now.
+    if (m_form) {
+        for (LineEditBox* box : findChildren<LineEditBox*>()) {
+            box->flushPendingText();
+        }
     }
 }
 

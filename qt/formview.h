@@ -49,6 +49,7 @@ public:
     bool menuOwnsKey(const QKeyEvent& event) const;
 
     void formChanged(Form& form, Property property) override;
+    void batchEnded(Form& form) override;
     void menuChanged(MenuItem& item) override;
 
     // Fills a menu with the items below `parent`, as they are now; `chosen` learns which

@@ -6,8 +6,8 @@
 
 namespace trelvane {
 
-void FramePacer::pace(QWidget& window) {
-    new FramePacer(window);
+void FramePacer::pace(QWidget& window, std::function<bool()> inBatch) {
+    new FramePacer(window, std::move(inBatch));
 }
 
 bool FramePacer::holds(const QWidget& window) {
@@ -19,7 +19,8 @@ bool FramePacer::holds(const QWidget& window) {
     return false;
 }
 
-FramePacer::FramePacer(QWidget& window) : QObject(&window), m_window(window) {
+FramePacer::FramePacer(QWidget& window, std::function<bool()> inBatch)
+    : QObject(&window), m_window(window), m_inBatch(std::move(inBatch)) {
     m_held.setSingleShot(true);
     connect(&m_held, &QTimer::timeout, this, [this] {
         QCoreApplication::postEvent(&m_window, new QEvent(QEvent::UpdateRequest),
@@ -45,7 +46,7 @@ bool FramePacer::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     const qint64 since = m_sincePaint.isValid() ? m_sincePaint.elapsed() : kFrameMs;
-    if (since >= kFrameMs || s_pauses == 0 || m_reshaped) {
+    if (since >= kFrameMs || m_reshaped || !m_inBatch()) {
         m_held.stop();
         m_sincePaint.start();
         m_reshaped = false;

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 class QWidget;
 
@@ -16,25 +17,16 @@ namespace trelvane {
 //
 // A state load lets pending events run after every chunk it appends, and each chunk moves the
 // progress bars and the count boxes: without this, every pause would repaint them. Requests are
-// held only inside such a pause (`Pause`), and never after the window was resized, moved, shown
-// or changed state: those paint at once, as without pacing.
+// held only while the window's form is in a batch of changes (Form::beginBatch), and never
+// after the window was resized, moved, shown or changed state: those paint at once, as without
+// pacing.
 class FramePacer final : public QObject {
 public:
-    // While one lives, update requests of paced windows may be held.
-    class Pause final {
-    public:
-        Pause() { ++s_pauses; }
-        ~Pause() { --s_pauses; }
-        Pause(const Pause&) = delete;
-        Pause& operator=(const Pause&) = delete;
-    };
-
-    // Paces `window` (a top-level widget); the pacer is its child and goes with it.
-    static void pace(QWidget& window);
+    // Paces `window` (a top-level widget) while `inBatch` says its form is in a batch; the
+    // pacer is its child and goes with it.
+    static void pace(QWidget& window, std::function<bool()> inBatch);
     // True while a paint of `window` waits for its frame.
     static bool holds(const QWidget& window);
-    // True inside a load's pause.
-    static bool pausing() { return s_pauses > 0; }
 
     // The shortest time between two paints of a window.
     static constexpr int kFrameMs = 16;
@@ -43,11 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    explicit FramePacer(QWidget& window);
-
-    static inline int s_pauses = 0;
+    FramePacer(QWidget& window, std::function<bool()> inBatch);
 
     QWidget& m_window;
+    std::function<bool()> m_inBatch;
     QElapsedTimer m_sincePaint;
     QTimer m_held;
     bool m_reshaped = true; // resized, moved, shown or changed state since the last paint

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace trelvane {
@@ -60,26 +61,43 @@ void LineBreakMap::remember(int model, int widget) {
     m_next = (m_next + 1) % static_cast<int>(m_anchors.size());
 }
 
+template <typename Usable>
+LineBreakMap::Anchor LineBreakMap::nearestAnchor(int Anchor::*key, int target,
+                                                 std::initializer_list<Anchor> ends,
+                                                 Usable usable) const {
+    Anchor best{};
+    int bestDistance = std::numeric_limits<int>::max();
+    const auto consider = [&](const Anchor& a) {
+        if (std::abs(a.*key - target) < bestDistance) {
+            best = a;
+            bestDistance = std::abs(a.*key - target);
+        }
+    };
+    for (const Anchor& a : ends) {
+        consider(a);
+    }
+    for (const Anchor& a : m_anchors) {
+        if (a.model >= 0 && usable(a)) {
+            consider(a);
+        }
+    }
+    return best;
+}
+
+int LineBreakMap::widgetAt(const QString& text, const Anchor& from, int model) {
+    return from.model <= model ? from.widget + displayLength(text, from.model, model)
+                               : from.widget - displayLength(text, model, from.model);
+}
+
 int LineBreakMap::toWidget(const QString& text, int widgetLength, int modelPos) {
     const int n = static_cast<int>(text.size());
     int p = std::clamp(modelPos, 0, n);
     if (!isClean(text, p)) {
         --p; // between CR and LF: before the break
     }
-    Anchor best{0, 0};
-    int bestDistance = p;
-    const auto consider = [&](const Anchor& a) {
-        if (a.model >= 0 && std::abs(a.model - p) < bestDistance) {
-            best = a;
-            bestDistance = std::abs(a.model - p);
-        }
-    };
-    consider(Anchor{n, widgetLength});
-    for (const Anchor& a : m_anchors) {
-        consider(a);
-    }
-    const int w = best.model <= p ? best.widget + displayLength(text, best.model, p)
-                                  : best.widget - displayLength(text, p, best.model);
+    const Anchor best =
+        nearestAnchor(&Anchor::model, p, {Anchor{0, 0}, Anchor{n, widgetLength}}, anyAnchor);
+    const int w = widgetAt(text, best, p);
     remember(p, w);
     return w;
 }
@@ -87,18 +105,8 @@ int LineBreakMap::toWidget(const QString& text, int widgetLength, int modelPos) 
 int LineBreakMap::toModel(const QString& text, int widgetLength, int widgetPos) {
     const int n = static_cast<int>(text.size());
     const int w = std::clamp(widgetPos, 0, widgetLength);
-    Anchor best{0, 0};
-    int bestDistance = w;
-    const auto consider = [&](const Anchor& a) {
-        if (a.model >= 0 && std::abs(a.widget - w) < bestDistance) {
-            best = a;
-            bestDistance = std::abs(a.widget - w);
-        }
-    };
-    consider(Anchor{n, widgetLength});
-    for (const Anchor& a : m_anchors) {
-        consider(a);
-    }
+    const Anchor best =
+        nearestAnchor(&Anchor::widget, w, {Anchor{0, 0}, Anchor{n, widgetLength}}, anyAnchor);
     const char16_t* data = reinterpret_cast<const char16_t*>(text.utf16());
     int i = best.model;
     if (best.widget <= w) {
@@ -134,20 +142,9 @@ LineBreakMap::Edit LineBreakMap::prepareEdit(const QString& newText, int oldWidg
     }
 
     // The start lies in the unchanged head: scan from the start or an anchor in the head.
-    {
-        Anchor best{0, 0};
-        int bestDistance = e.modelStart;
-        for (const Anchor& a : m_anchors) {
-            if (a.model >= 0 && a.model <= position &&
-                std::abs(a.model - e.modelStart) < bestDistance) {
-                best = a;
-                bestDistance = std::abs(a.model - e.modelStart);
-            }
-        }
-        e.widgetStart = best.model <= e.modelStart
-                            ? best.widget + displayLength(newText, best.model, e.modelStart)
-                            : best.widget - displayLength(newText, e.modelStart, best.model);
-    }
+    const Anchor head = nearestAnchor(&Anchor::model, e.modelStart, {Anchor{0, 0}},
+                                      [&](const Anchor& a) { return a.model <= position; });
+    e.widgetStart = widgetAt(newText, head, e.modelStart);
 
     if (removed == 0) {
         // Nothing of the old text is lost: the old range is the head part plus the tail part.
@@ -157,18 +154,11 @@ LineBreakMap::Edit LineBreakMap::prepareEdit(const QString& newText, int oldWidg
     } else {
         // The end lies in the unchanged tail: scan from the end or an anchor in the tail (in
         // old positions; the old tail is the new text moved by `shift`).
-        Anchor best{oldLength, oldWidgetLength};
-        int bestDistance = oldLength - e.oldModelEnd;
-        for (const Anchor& a : m_anchors) {
-            if (a.model >= position + removed && std::abs(a.model - e.oldModelEnd) < bestDistance) {
-                best = a;
-                bestDistance = std::abs(a.model - e.oldModelEnd);
-            }
-        }
+        const Anchor tail =
+            nearestAnchor(&Anchor::model, e.oldModelEnd, {Anchor{oldLength, oldWidgetLength}},
+                          [&](const Anchor& a) { return a.model >= position + removed; });
         e.widgetEnd =
-            best.model >= e.oldModelEnd
-                ? best.widget - displayLength(newText, e.oldModelEnd + shift, best.model + shift)
-                : best.widget + displayLength(newText, best.model + shift, e.oldModelEnd + shift);
+            widgetAt(newText, Anchor{tail.model + shift, tail.widget}, e.oldModelEnd + shift);
     }
     return e;
 }

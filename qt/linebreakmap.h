@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace trelvane {
@@ -52,6 +53,14 @@ private:
     };
     void remember(int model, int widget);
     static bool isClean(const QString& text, int pos);
+    // Of `ends` and the anchors in use that `usable` takes, the one whose position (`key`: its
+    // model or its widget position) is nearest to `target`; the first found on a tie.
+    template <typename Usable>
+    Anchor nearestAnchor(int Anchor::*key, int target, std::initializer_list<Anchor> ends,
+                         Usable usable) const;
+    static constexpr bool anyAnchor(const Anchor&) { return true; }
+    // The widget position of `model`, scanned from the anchor `from`.
+    static int widgetAt(const QString& text, const Anchor& from, int model);
 
     std::array<Anchor, 4> m_anchors{};
     int m_next = 0;

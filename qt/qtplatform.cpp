@@ -68,7 +68,10 @@ void QtPlatform::formCreated(Form& form) {
     }
     FormView* owner = form.owner() ? viewOf(*form.owner()) : nullptr;
     auto* view = new FormView(*this, form, owner);
-    FramePacer::pace(*view);
+    FramePacer::pace(*view, [view] {
+        const Form* paced = view->form();
+        return paced && paced->inBatch();
+    });
     m_views[&form] = view;
     // An owned window goes with its owner's: forget it then, whatever the order of the forms.
     connect(view, &QObject::destroyed, this, [this, &form, view] {
@@ -447,10 +450,7 @@ void QtPlatform::processPendingEvents() {
     if (m_sincePause.isValid() && m_sincePause.nsecsElapsed() < kPauseSpacingNs) {
         return;
     }
-    {
-        const FramePacer::Pause pause;
-        QCoreApplication::processEvents();
-    }
+    QCoreApplication::processEvents();
     m_sincePause.start();
 }
 

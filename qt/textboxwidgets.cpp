@@ -1,15 +1,11 @@
 #include "qt/textboxwidgets.h"
 
-#include "model/dispatcher.h"
 #include "model/textdiff.h"
 #include "qt/formview.h"
 #include "qt/framepacer.h"
-#include "qt/keyinput.h"
 
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
@@ -23,104 +19,6 @@
 
 namespace trelvane {
 
-namespace {
-
-// The model part of a key press in a text box. `box` is re-read after every step: a handler
-// may close the form, which detaches the widget. Returns true when the widget itself should
-// handle the key (navigation).
-bool keyToModel(TextBox* const& box, QKeyEvent* e, bool multiLine) {
-    const KeyRoute route = routeKey(*e, multiLine);
-    switch (route.kind) {
-    case KeyRoute::Native:
-        return true;
-    case KeyRoute::Press:
-        dispatchUserEvent([&] {
-            for (const QChar c : route.codes) {
-                if (!box) {
-                    return;
-                }
-                box->userKeyPress(c.unicode());
-            }
-        });
-        e->accept();
-        return false;
-    case KeyRoute::Delete:
-        dispatchUserEvent([&] { box->userDelete(); });
-        e->accept();
-        return false;
-    case KeyRoute::EditOnly:
-        dispatchUserEvent([&] {
-            if (box->enabled()) {
-                box->applyKey(route.codes.at(0).unicode());
-            }
-        });
-        e->accept();
-        return false;
-    case KeyRoute::Ignore:
-        break;
-    }
-    e->ignore();
-    return false;
-}
-
-void keyUpToModel(TextBox* const& box, QKeyEvent* e) {
-    if (e->isAutoRepeat()) {
-        return;
-    }
-    const int code = windowsKeyCode(*e);
-    const int shift = shiftState(e->modifiers());
-    dispatchUserEvent([&] { box->userKeyUp(code, shift); });
-}
-
-void commitToModel(TextBox* const& box, QInputMethodEvent* e) {
-    const QString text = e->commitString();
-    dispatchUserEvent([&] {
-        for (const QChar c : text) {
-            if (!box) {
-                return;
-            }
-            if (c.unicode() >= 32) {
-                box->userKeyPress(c.unicode());
-            }
-        }
-    });
-    e->accept();
-}
-
-// The menu's shortcut goes first, as on Windows; otherwise the text widget may claim the key
-// (the standard edit keys) so that it arrives as a key press and goes to the model.
-bool menuTakesKey(FormView& view, QEvent* e) {
-    if (e->type() != QEvent::ShortcutOverride) {
-        return false;
-    }
-    if (view.menuOwnsKey(*static_cast<QKeyEvent*>(e))) {
-        e->ignore();
-        return true;
-    }
-    return false;
-}
-
-void mouseDownToModel(TextBox* const& box, QMouseEvent* e, const std::function<void()>& report) {
-    const int button = mouseButtonCode(e->button());
-    const int shift = shiftState(e->modifiers());
-    const QPoint p = e->position().toPoint();
-    dispatchUserEvent([&] {
-        report();
-        if (box) {
-            box->userMouseDown(button, shift, p.x() * 15, p.y() * 15);
-        }
-    });
-}
-
-// A left press and release over the box is its Click.
-void clickToModel(QWidget* widget, TextBox* const& box, QMouseEvent* e) {
-    if (box && widget->rect().contains(e->position().toPoint())) {
-        dispatchUserEvent([&] { box->userClick(); });
-    }
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- PaneEdit
 
 namespace {
@@ -131,7 +29,7 @@ constexpr qint64 kPausedUpdateMs = 500;
 } // namespace
 
 PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
-    : QPlainTextEdit(parent), m_view(view), m_box(&box) {
+    : TextInputRouting(view, box, true, parent) {
     setObjectName(box.name());
     setUndoRedoEnabled(false);
     document()->setUndoRedoEnabled(false);
@@ -147,10 +45,10 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     m_flushTimer.setSingleShot(true);
     connect(&m_flushTimer, &QTimer::timeout, this, [this] {
-        // Inside a load's pauses the document takes the appended text only now and then: each
-        // update also moves the scroll bars and repaints the pane. Outside them (the load is
-        // over) it takes the rest at once.
-        if (FramePacer::pausing() && m_sinceFlush.isValid() &&
+        // While a batch of changes runs (a load's pauses) the document takes the appended text
+        // only now and then: each update also moves the scroll bars and repaints the pane.
+        // Once the batch is over it takes the rest at once.
+        if (m_box && m_box->form().inBatch() && m_sinceFlush.isValid() &&
             m_sinceFlush.elapsed() < kPausedUpdateMs) {
             forwardPendingUpdate();
             m_flushTimer.start(0);
@@ -166,13 +64,16 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
 }
 
 void PaneEdit::watchDocument() {
-    // Anything that reaches the document without the model (it should not happen) is undone
-    // by showing the model's text again.
+    // Anything that reaches the document without the model is a fault of the view: it is
+    // logged, and undone by showing the model's text again.
     m_documentWatch =
         connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
             if (m_applying || m_resyncQueued || !m_box) {
                 return;
             }
+            qWarning("Text box %s: its document changed without the model; the model's text is "
+                     "shown again",
+                     qUtf8Printable(objectName()));
             m_resyncQueued = true;
             QMetaObject::invokeMethod(
                 this,
@@ -241,8 +142,7 @@ void PaneEdit::propertyChanged(Control& control, Property property) {
 
 void PaneEdit::showWholeText(bool toBuilder) {
     m_map.reset();
-    m_shownText = m_box->text();
-    QString shown = m_rows.displayWhole(m_shownText);
+    QString shown = m_rows.displayWhole(m_box->text());
     if (toBuilder) {
         // A document begun anew: what the one being built holds is of no use.
         startBuilder(std::move(shown));
@@ -253,23 +153,40 @@ void PaneEdit::showWholeText(bool toBuilder) {
     m_applying = false;
 }
 
-void PaneEdit::textReplaced(Control&, int position, int removed, int inserted) {
+void PaneEdit::textAboutToBeReplaced(Control&, int position, int removed) {
     if (!m_box) {
         return;
     }
-    const int oldLength = static_cast<int>(m_box->text().size()) - inserted + removed;
-    const int sameTail = oldLength - position - removed;
+    const QString& text = m_box->text();
+    const int length = static_cast<int>(text.size());
+    const int sameTail = length - position - removed;
     if (!m_pending) {
-        m_pending = true;
-        m_shownLength = oldLength;
+        m_shownLength = length;
         m_sameHead = position;
         m_sameTail = sameTail;
-        scheduleFlush();
-    } else {
-        // What lies outside both changes is unchanged since the document was last updated.
-        m_sameHead = std::min(m_sameHead, position);
-        m_sameTail = std::min(m_sameTail, sameTail);
+        // A whole text assigned anew hands its old string over unchanged, so taking all of it
+        // costs nothing; a part is copied, as long as the edit.
+        m_shownMiddle = text.mid(position, removed);
+        return;
     }
+    // Outside both changes the text is still what the document shows: what the new change
+    // takes of it joins the middle.
+    if (position < m_sameHead) {
+        m_shownMiddle.prepend(QStringView(text).mid(position, m_sameHead - position));
+        m_sameHead = position;
+    }
+    if (sameTail < m_sameTail) {
+        m_shownMiddle.append(QStringView(text).mid(length - m_sameTail, m_sameTail - sameTail));
+        m_sameTail = sameTail;
+    }
+}
+
+void PaneEdit::textReplaced(Control&, int, int, int) {
+    if (!m_box || m_pending) {
+        return;
+    }
+    m_pending = true;
+    scheduleFlush();
 }
 
 void PaneEdit::selectionChanged(Control&, bool scroll) {
@@ -296,6 +213,7 @@ void PaneEdit::scheduleFlush() {
 
 void PaneEdit::dropPendingUpdate() {
     m_pending = false;
+    m_shownMiddle = QString();
     m_scrollPending = false;
     m_flushTimer.stop();
 }
@@ -334,6 +252,7 @@ void PaneEdit::updateDocument(bool toBuilder) {
         int head = m_sameHead;
         int tail = m_sameTail;
         const int shownLength = m_shownLength;
+        const QString middle = std::move(m_shownMiddle);
         dropPendingUpdate();
         if (!m_box) {
             m_builder.reset();
@@ -344,13 +263,25 @@ void PaneEdit::updateDocument(bool toBuilder) {
         const bool viaBuilder = toBuilder || m_builder;
         const QString& text = m_box->text();
         const int length = static_cast<int>(text.size());
+        const bool known = middle.size() == shownLength - head - tail;
+        if (viaBuilder && !m_builder && known) {
+            // The worker's document begins as a copy of what the pane shows.
+            m_map.reset();
+            QString shown;
+            shown.reserve(shownLength);
+            shown.append(QStringView(text).left(head))
+                .append(middle)
+                .append(QStringView(text).right(tail));
+            startBuilder(m_rows.displayWhole(shown));
+        }
         // The changes may have given back part of what the document shows: narrow the edit
         // to what really differs.
         const int common = std::min(shownLength, length);
-        if (m_shownText.size() == shownLength && head + tail <= common) {
-            head += static_cast<int>(commonHead(m_shownText.constData() + head,
-                                                text.constData() + head, common - head - tail));
-            tail += static_cast<int>(commonTail(m_shownText.constData() + shownLength - tail,
+        if (known && head + tail <= common) {
+            const int same = static_cast<int>(
+                commonHead(middle.constData(), text.constData() + head, common - head - tail));
+            head += same;
+            tail += static_cast<int>(commonTail(middle.constData() + middle.size(),
                                                 text.constData() + length - tail,
                                                 common - head - tail));
         }
@@ -363,7 +294,6 @@ void PaneEdit::updateDocument(bool toBuilder) {
         } else {
             applyEdit(head, removed, inserted, viaBuilder);
         }
-        m_shownText = text;
     }
     if (toBuilder) {
         // The selection is shown with the document that holds the text.
@@ -383,9 +313,10 @@ void PaneEdit::updateDocument(bool toBuilder) {
 void PaneEdit::applyEdit(int position, int removed, int inserted, bool toBuilder) {
     const QString& text = m_box->text();
     if (toBuilder && !m_builder) {
-        // The worker's document begins as a copy of what the pane shows.
-        m_map.reset();
-        startBuilder(m_rows.displayWhole(m_shownText));
+        // What the pane showed is not known (it should not happen): the worker's document
+        // begins with the model's text.
+        showWholeText(true);
+        return;
     }
     const LineBreakMap::Edit edit =
         m_map.prepareEdit(text, plainLength(), position, removed, inserted);
@@ -492,10 +423,7 @@ void PaneEdit::flushForInput(const QEvent* e) {
 
 bool PaneEdit::event(QEvent* e) {
     flushForInput(e);
-    if (m_box && menuTakesKey(m_view, e)) {
-        return true;
-    }
-    return QPlainTextEdit::event(e);
+    return TextInputRouting::event(e);
 }
 
 bool PaneEdit::viewportEvent(QEvent* e) {
@@ -512,75 +440,38 @@ bool PaneEdit::viewportEvent(QEvent* e) {
     return handled;
 }
 
-void PaneEdit::keyPressEvent(QKeyEvent* e) {
-    if (!m_box) {
-        e->ignore();
-        return;
-    }
-    if (keyToModel(m_box, e, true)) {
-        const int from = textCursor().position();
-        const int model = toModelPosition(from);
-        QPlainTextEdit::keyPressEvent(e);
-        // A soft break between two rows is no character: Left or Right that only crossed it
-        // goes on by one, so the caret moves by characters across a row edge as inside a row.
-        if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && m_rows.count() > 0 &&
-            textCursor().position() != from && toModelPosition(textCursor().position()) == model) {
-            QPlainTextEdit::keyPressEvent(e);
-        }
-        reportSelection();
-    }
-}
-
-void PaneEdit::keyReleaseEvent(QKeyEvent* e) {
-    if (m_box) {
-        keyUpToModel(m_box, e);
-    }
-}
-
-void PaneEdit::inputMethodEvent(QInputMethodEvent* e) {
-    if (m_box) {
-        commitToModel(m_box, e);
-    }
-}
-
 void PaneEdit::mousePressEvent(QMouseEvent* e) {
-    if (!m_box) {
-        return;
+    if (m_box && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier) &&
+        textCursor().hasSelection()) {
+        // A press inside the selection would start dragging it out of the box.
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
     }
-    if (e->button() == Qt::LeftButton) {
-        if (!(e->modifiers() & Qt::ShiftModifier) && textCursor().hasSelection()) {
-            // A press inside the selection would start dragging it out of the box.
-            QTextCursor cursor = textCursor();
-            cursor.clearSelection();
-            setTextCursor(cursor);
-        }
-        QPlainTextEdit::mousePressEvent(e);
-    }
-    mouseDownToModel(m_box, e, [this] { reportSelection(); });
+    TextInputRouting::mousePressEvent(e);
 }
 
-void PaneEdit::mouseMoveEvent(QMouseEvent* e) {
-    if (m_box && (e->buttons() & Qt::LeftButton)) {
-        QPlainTextEdit::mouseMoveEvent(e);
+void PaneEdit::keyPressEvent(QKeyEvent* e) {
+    const int from = textCursor().position();
+    const int model = m_box ? toModelPosition(from) : 0;
+    TextInputRouting::keyPressEvent(e);
+    // A soft break between two rows is no character: Left or Right that only crossed it goes
+    // on by one, so the caret moves by characters across a row edge as inside a row.
+    if (m_box && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && m_rows.count() > 0 &&
+        textCursor().position() != from && toModelPosition(textCursor().position()) == model) {
+        QPlainTextEdit::keyPressEvent(e);
         reportSelection();
     }
 }
 
 void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QPlainTextEdit::mouseReleaseEvent(e);
-        reportSelection();
-        offerSelection();
-        clickToModel(this, m_box, e);
-    }
+    TextInputRouting::mouseReleaseEvent(e);
+    offerSelection();
 }
 
 void PaneEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QPlainTextEdit::mouseDoubleClickEvent(e);
-        reportSelection();
-        offerSelection();
-    }
+    TextInputRouting::mouseDoubleClickEvent(e);
+    offerSelection();
 }
 
 void PaneEdit::offerSelection() {
@@ -592,17 +483,6 @@ void PaneEdit::offerSelection() {
     }
 }
 
-void PaneEdit::focusOutEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusOutEvent(e);
-    if (m_box && e->reason() != Qt::PopupFocusReason) {
-        dispatchUserEvent([this] { m_box->userLostFocus(); });
-    }
-}
-
-void PaneEdit::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
-}
-
 bool PaneEdit::canInsertFromMimeData(const QMimeData*) const {
     return false;
 }
@@ -612,7 +492,7 @@ void PaneEdit::insertFromMimeData(const QMimeData*) {}
 // ---------------------------------------------------------------- LineEditBox
 
 LineEditBox::LineEditBox(FormView& view, TextBox& box, QWidget* parent)
-    : QLineEdit(parent), m_view(view), m_box(&box) {
+    : TextInputRouting(view, box, false, parent) {
     setObjectName(box.name());
     setMaxLength(std::numeric_limits<int>::max());
     setAcceptDrops(false);
@@ -665,8 +545,7 @@ void LineEditBox::textReplaced(Control&, int, int, int) {
     if (!m_box) {
         return;
     }
-    const Form* form = m_view.form();
-    if (form == nullptr || form->enabled()) {
+    if (!m_box->form().inBatch()) {
         // One-line boxes hold short texts: showing the whole text again costs little.
         m_textPending = false;
         m_textTimer.stop();
@@ -715,76 +594,7 @@ bool LineEditBox::event(QEvent* e) {
     if (m_textPending && e->type() != QEvent::Paint && e->type() != QEvent::Timer) {
         flushPendingText();
     }
-    if (m_box && menuTakesKey(m_view, e)) {
-        return true;
-    }
-    return QLineEdit::event(e);
-}
-
-void LineEditBox::keyPressEvent(QKeyEvent* e) {
-    if (!m_box) {
-        e->ignore();
-        return;
-    }
-    if (keyToModel(m_box, e, false)) {
-        QLineEdit::keyPressEvent(e);
-        reportSelection();
-    }
-}
-
-void LineEditBox::keyReleaseEvent(QKeyEvent* e) {
-    if (m_box) {
-        keyUpToModel(m_box, e);
-    }
-}
-
-void LineEditBox::inputMethodEvent(QInputMethodEvent* e) {
-    if (m_box) {
-        commitToModel(m_box, e);
-    }
-}
-
-void LineEditBox::mousePressEvent(QMouseEvent* e) {
-    if (!m_box) {
-        return;
-    }
-    if (e->button() == Qt::LeftButton) {
-        QLineEdit::mousePressEvent(e);
-    }
-    mouseDownToModel(m_box, e, [this] { reportSelection(); });
-}
-
-void LineEditBox::mouseMoveEvent(QMouseEvent* e) {
-    if (m_box && (e->buttons() & Qt::LeftButton)) {
-        QLineEdit::mouseMoveEvent(e);
-        reportSelection();
-    }
-}
-
-void LineEditBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QLineEdit::mouseReleaseEvent(e);
-        reportSelection();
-        clickToModel(this, m_box, e);
-    }
-}
-
-void LineEditBox::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (m_box && e->button() == Qt::LeftButton) {
-        QLineEdit::mouseDoubleClickEvent(e);
-        reportSelection();
-    }
-}
-
-void LineEditBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (m_box && e->reason() != Qt::PopupFocusReason) {
-        dispatchUserEvent([this] { m_box->userLostFocus(); });
-    }
-}
-
-void LineEditBox::contextMenuEvent(QContextMenuEvent* e) {
-    e->accept();
+    return TextInputRouting::event(e);
 }
 
 } // namespace trelvane

@@ -4,6 +4,7 @@
 #include "qt/controlbinding.h"
 #include "qt/documentbuilder.h"
 #include "qt/linebreakmap.h"
+#include "qt/textinputrouting.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -26,15 +27,17 @@ class FormView;
 // lays out more than a row. An update that leaves the text as the document shows it (the text
 // cleared and given back) changes nothing in the document.
 //
-// Inside a state load's pauses the document takes the model's text at most twice a second. The
+// While its form is in a batch of changes (a state load's pauses) the document takes the
+// model's text at most twice a second. The
 // edits in between go to a document built on a worker thread (DocumentBuilder), which the pane
 // takes in place of its own at the next update, so the paragraphs of a long text are made
 // beside the window's thread while the load counts.
-class PaneEdit final : public QPlainTextEdit, public ControlBinding {
+class PaneEdit final : public TextInputRouting<QPlainTextEdit>, public ControlBinding {
 public:
     PaneEdit(FormView& view, TextBox& box, QWidget* parent);
 
     void propertyChanged(Control& control, Property property) override;
+    void textAboutToBeReplaced(Control& control, int position, int removed) override;
     void textReplaced(Control& control, int position, int removed, int inserted) override;
     void selectionChanged(Control& control, bool scroll) override;
     void detach() override;
@@ -52,15 +55,11 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
+    // Left and Right across a row edge; a mouse selection offered to the desktop.
+    void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -68,7 +67,7 @@ private:
     int widgetLength() const;
     // The document's length without the soft breaks of long lines.
     int plainLength() const;
-    void reportSelection();
+    void reportSelection() override;
     // A mouse selection goes to the desktop's selection as the model's text.
     void offerSelection();
     void showModelSelection(bool scroll);
@@ -89,8 +88,6 @@ private:
     void dropPendingUpdate();
     void flushForInput(const QEvent* e);
 
-    FormView& m_view;
-    TextBox* m_box;
     LineBreakMap m_map;
     RowBreaks m_rows;
     bool m_applying = false;
@@ -98,9 +95,11 @@ private:
 
     // Model edits not yet in the document: the model text and the text the document shows
     // (`m_shownLength` long) share their first `m_sameHead` and last `m_sameTail` characters.
+    // The pane keeps no copy of the model's text, nor a share of it that the model's next edit
+    // would have to copy: only what the document shows between the two, `m_shownMiddle`, taken
+    // from the model's text before each edit changes it.
     bool m_pending = false;
-    // The model text the document shows (shared with the model's until the model changes).
-    QString m_shownText;
+    QString m_shownMiddle;
     int m_shownLength = 0;
     int m_sameHead = 0;
     int m_sameTail = 0;
@@ -114,19 +113,19 @@ private:
     qint64 m_updateCostMs = 0;
     bool m_timePaint = false;
     // The document being built on a worker thread while the pane's own shows older text; the
-    // maps and `m_shownText` are that document's.
+    // maps and the pending edits are that document's.
     std::unique_ptr<DocumentBuilder> m_builder;
     QElapsedTimer m_sinceForward;
     QMetaObject::Connection m_documentWatch;
 };
 
-// A one-line text box, with the same routing as PaneEdit. Positions are the model's own.
+// A one-line text box, with the same input routing as PaneEdit. Positions are the model's own.
 //
-// While its window takes no input (a state load runs), the box shows the model's text at most
-// once a frame: a load sets the count boxes after every chunk it appends. The text is brought up
-// to date before any event the widget handles other than its paint, and when the window takes
-// input again (flushPendingText).
-class LineEditBox final : public QLineEdit, public ControlBinding {
+// While its form is in a batch of changes (a state load runs), the box shows the model's text
+// at most once a frame: a load sets the count boxes after every chunk it appends. The text is
+// brought up to date before any event the widget handles other than its paint, and when the
+// batch ends (flushPendingText).
+class LineEditBox final : public TextInputRouting<QLineEdit>, public ControlBinding {
 public:
     LineEditBox(FormView& view, TextBox& box, QWidget* parent);
 
@@ -141,23 +140,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    void reportSelection();
+    void reportSelection() override;
     void showModelSelection();
     void showModelText();
 
-    FormView& m_view;
-    TextBox* m_box;
     bool m_textPending = false;
     QTimer m_textTimer;
     QElapsedTimer m_sinceText;

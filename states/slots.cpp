@@ -1,3 +1,4 @@
+#include "states/statesession.h"
 #include "workspace/form1.h"
 
 #include <algorithm>
@@ -44,12 +45,12 @@ void Form1::fileopzstate15_Click() {
 
 void Form1::fileopzstate2_Click() {
     ApplyStateFolderTexts(linguaselez);
-    StateFolder->show();
+    states().StateFolder->show();
 }
 
 void Form1::fileopzstate3_Click() {
     ApplyStateNamesTexts(linguaselez);
-    StateNames->show();
+    states().StateNames->show();
 }
 
 void Form1::connectSlotHandlers() {

@@ -1,6 +1,7 @@
 #include "states/statefolder.h"
 
 #include "common/fileservices.h"
+#include "states/statesession.h"
 #include "workspace/form1.h"
 
 namespace trelvane {
@@ -78,7 +79,8 @@ void StateFolderForm::CancelButton_Click() {
 void StateFolderForm::Deactivate() {
     // Holds the user until it is closed; the two slot dialogs open together do not take the
     // focus from each other, which would pass it back and forth without end.
-    if (const StateNamesForm* names = m_main.StateNames.ifLoaded(); names && names->visible()) {
+    if (const StateNamesForm* names = m_main.states().StateNames.ifLoaded();
+        names && names->visible()) {
         return;
     }
     Text1.setFocus();

@@ -1,5 +1,6 @@
 #include "states/statenames.h"
 
+#include "states/statesession.h"
 #include "workspace/form1.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void StateNamesForm::CancelButton_Click() {
 
 void StateNamesForm::Deactivate() {
     // Holds the user until it is closed (see the folder dialog for the two together).
-    if (const StateFolderForm* folder = m_main.StateFolder.ifLoaded();
+    if (const StateFolderForm* folder = m_main.states().StateFolder.ifLoaded();
         folder && folder->visible()) {
         return;
     }

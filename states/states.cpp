@@ -1,343 +1,81 @@
-#include "common/fileservices.h"
-#include "platform/regularfile.h"
-#include "states/slotfile.h"
+#include "states/statesession.h"
 #include "workspace/form1.h"
-
-#include <QDir>
-#include <QFile>
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <tuple>
 
 namespace trelvane {
 
-namespace {
-
-// Runs the window's pending events, then tells whether Cancel was pressed meanwhile.
-bool pauseAndCancelled(Form1& form) {
-    form.platform().eventLoop().processPendingEvents();
-    return form.LoadCancelled != 0;
+void Form1::StateSessionDeleter::operator()(StateSession* session) const {
+    delete session;
 }
 
-// One progress step of a bar: full at `limit`, otherwise the accumulator rounded down.
-void advanceBar(Label& bar, double& accumulator, double step, double limit) {
-    if (accumulator + step >= limit) {
-        bar.setWidth(static_cast<int>(limit));
-    } else {
-        accumulator += step;
-        bar.setWidth(static_cast<int>(std::floor(accumulator)));
-    }
-}
-
-using DialogLabel = Label LoadDialogForm::*;
-
-// Phases 1 and 2: the text goes into the pane by chunks of 1000, 200 and 50 characters and then
-// one character at a time, each appended to the pane's whole text. The window is touched anew
-// for every step, since the user may close it during a pause. False when cancelled.
-bool loadTextPhase(Form1& form, TextBox& pane, const QString& text, DialogLabel track,
-                   DialogLabel bar) {
-    const qsizetype length = text.size();
-    qsizetype read = 0;
-    double accumulator = 0;
-    const auto stage = [&](qsizetype size) {
-        const double width = ((*form.LoadDialog).*track).width();
-        const double step = width / static_cast<double>(length) * static_cast<double>(size);
-        while (length - read >= size) {
-            advanceBar((*form.LoadDialog).*bar, accumulator, step,
-                       ((*form.LoadDialog).*track).width());
-            pane.appendText(QStringView(text).mid(read, size));
-            read += size;
-            if (pauseAndCancelled(form)) {
-                return false;
-            }
-        }
-        return true;
+std::unique_ptr<StateSession, Form1::StateSessionDeleter> Form1::makeStateSession() {
+    const StateSession::Parts parts{.window = *this,
+                                    .boxtesto1 = boxtesto1,
+                                    .boxtesto2 = boxtesto2,
+                                    .max1 = max1,
+                                    .max2 = max2,
+                                    .Text2 = Text2,
+                                    .Text3 = Text3,
+                                    .Label1 = Label1,
+                                    .Label10 = Label10,
+                                    .nomefile1 = nomefile1,
+                                    .nomefile2 = nomefile2,
+                                    .tblfilecontent = tblfilecontent,
+                                    .opz31 = opz31,
+                                    .opz32 = opz32,
+                                    .opz33 = opz33,
+                                    .opz34 = opz34,
+                                    .opz411 = opz411,
+                                    .opz412 = opz412,
+                                    .opz42 = opz42,
+                                    .opz43 = opz43,
+                                    .Check1 = Check1};
+    StateSession::Steps steps;
+    steps.setting = [this](const QString& section, const QString& key) {
+        return getSetting(section, key);
     };
-    const auto blockStage = [&](qsizetype size, qsizetype below) {
-        const qsizetype left = length - read;
-        if (length <= size || left < size || left >= below) {
-            return true;
-        }
-        form.ApplyLoadDialogTexts(form.linguaselez);
-        form.LoadDialog->show();
-        return stage(size);
+    steps.paneTitle = [this](int pane) { return PaneTitle(pane); };
+    steps.namedPaneTitle = [this](int pane, const QString& fileName) {
+        return PaneTitle(pane, fileName);
     };
-    if (length > 0) {
-        if (!blockStage(1000, std::numeric_limits<qsizetype>::max()) || !blockStage(200, 1000) ||
-            !blockStage(50, 200) || !stage(1)) {
-            return false;
-        }
-    }
-    Label& barLabel = (*form.LoadDialog).*bar;
-    barLabel.setWidth(((*form.LoadDialog).*track).width());
-    barLabel.setBorder(true);
-    return true;
-}
-
-// Phase 3: one string read a character at a time into `target`, half the bar's way.
-bool loadStringByCharacters(Form1& form, const QString& text, QString& target, double& accumulator,
-                            double limit) {
-    if (text.isEmpty()) {
-        return true;
-    }
-    const double step = (((*form.LoadDialog).Label6.width()) / 2.0) / text.size();
-    for (const QChar ch : text) {
-        advanceBar(form.LoadDialog->Label7, accumulator, step, limit);
-        target += ch;
-        if (pauseAndCancelled(form)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Reads up to `count` bytes at `offset`, never past the end of the file: a file shorter than
-// its header says gives what it holds, and nothing is allocated by the header's word alone.
-QByteArray readAt(QFile& file, qint64 offset, qint64 count) {
-    const qint64 size = file.size();
-    if (count <= 0 || offset >= size || !file.seek(offset)) {
-        return QByteArray();
-    }
-    return file.read(std::min(count, size - offset));
-}
-
-struct RunningFlag {
-    explicit RunningFlag(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RunningFlag() { m_flag = false; }
-    RunningFlag(const RunningFlag&) = delete;
-    RunningFlag& operator=(const RunningFlag&) = delete;
-    bool& m_flag;
-};
-
-} // namespace
-
-std::unique_ptr<LoadDialogForm> Form1::makeLoadDialog() {
-    auto dialog = std::make_unique<LoadDialogForm>(m_platform.windows());
-    dialog->setOwner(this);
-    dialog->Command1.onClick = [this] { LoadCancelled = -1; };
-    return dialog;
-}
-
-QString Form1::SlotFilePath() {
-    QString folder = getSetting(QStringLiteral("Last Folders"), QStringLiteral("sstate-folder"));
-    if (folder.isEmpty()) {
-        folder = m_platform.programFolder();
-    }
-    const QString used = getSetting(QStringLiteral("Options"), QStringLiteral("slotused"));
-    return folder + QDir::separator() + QStringLiteral("slot") +
-           (used.isEmpty() ? QStringLiteral("1") : used) + QStringLiteral(".tsf");
+    steps.unloadTable = [this] { unloadTable(); };
+    steps.parseTable = [this] { ParseTblContent(QString()); };
+    steps.updateDteColumn = [this] { UpdateDteColumn(); };
+    steps.recountBothTexts = [this] { RecountBothTexts(); };
+    steps.applyLoadDialogTexts = [this] { ApplyLoadDialogTexts(linguaselez); };
+    steps.showStateFormatError = [this] { ShowStateFormatError(); };
+    steps.showWriteError = [this] { ShowWriteError(); };
+    return std::unique_ptr<StateSession, StateSessionDeleter>(new StateSession(
+        m_platform, parts, std::move(steps),
+        [this] { return std::make_unique<StateFolderForm>(*this); },
+        [this] { return std::make_unique<StateNamesForm>(*this); }));
 }
 
 void Form1::filesstate_Click() {
     // A save in a pause of a running load would store half a state.
-    if (!m_stateLoadRunning) {
-        SaveTranslationState();
+    if (!m_states->loadRunning()) {
+        m_states->SaveTranslationState();
     }
 }
 
 void Form1::filelstate_Click() {
-    if (!m_stateLoadRunning) {
-        LoadTranslationState();
+    if (!m_states->loadRunning()) {
+        m_states->LoadTranslationState();
     }
 }
 
-void Form1::SaveTranslationState() {
-    const QString path = SlotFilePath();
-    const AnsiCodec& codec = m_platform.codec();
-    SlotFile::Content c;
-    c.text1 = codec.encode(boxtesto1.text());
-    c.text2 = codec.encode(boxtesto2.text());
-    if (c.text1.size() > SlotFile::Max3Bytes || c.text2.size() > SlotFile::Max3Bytes) {
-        // A text longer than its field can hold is not cut: the save is refused and the slot
-        // file stays as it was.
-        ShowWriteError();
-        return;
-    }
-    // Names, annotations, the caret and the maxima are clipped to their fields' ranges, so the
-    // header always describes exactly the strings that follow.
-    c.name1 = SlotFile::encodeWithin(codec, nomefile1, SlotFile::Max1Byte);
-    c.name2 = SlotFile::encodeWithin(codec, nomefile2, SlotFile::Max1Byte);
-    c.note1 = SlotFile::encodeWithin(codec, Text2.text(), SlotFile::Max2Bytes);
-    c.note2 = SlotFile::encodeWithin(codec, Text3.text(), SlotFile::Max2Bytes);
-    c.caret =
-        static_cast<quint32>(std::clamp<qint64>(boxtesto2.selStart(), 0, SlotFile::Max3Bytes));
-    const auto maximum = [](const TextBox& box) {
-        bool ok = false;
-        const qint64 value = box.text().toLongLong(&ok);
-        return static_cast<quint16>(ok ? std::clamp<qint64>(value, 0, SlotFile::Max2Bytes) : 0);
-    };
-    c.max1 = maximum(max1);
-    c.max2 = maximum(max2);
-    c.tableFlag = opz32.enabled() ? 1 : 0;
-    c.dteFlag = opz33.checked() ? 1 : 0;
-    c.counterMode = opz411.checked() ? 1 : (opz412.checked() ? 2 : 0);
-    c.breakAsOne = opz42.checked() ? 1 : 0;
-    c.endString = opz43.enabled() && opz43.checked() ? 1 : 0;
-    c.minimize = Check1.value() == 1 ? 1 : 0;
-    c.table = codec.encode(tblfilecontent);
-
-    // The new state is written beside the old file and takes its place when complete, so a
-    // failed save leaves the last state whole; a shorter state leaves no old bytes. Any failure
-    // (a missing slot folder, a full disk, a read-only slot file) shows the write-error box.
-    if (FileServices::replaceWholeBytes(path, SlotFile::compose(c)) !=
-        FileServices::WriteResult::Ok) {
-        ShowWriteError();
+void Form1::closeLoadWindow() {
+    if (LoadDialogForm* w = m_states->LoadDialog.ifLoaded()) {
+        w->close();
     }
 }
 
-void Form1::LoadTranslationState() {
-    RunningFlag running(m_stateLoadRunning);
-    // The pauses let events through: while the load runs the window takes no input, so nothing
-    // typed reaches a pane between two chunks (the progress window takes its Cancel click).
-    struct InputHold {
-        explicit InputHold(Form& f) : form(f), was(f.enabled()) { form.setEnabled(false); }
-        ~InputHold() { form.setEnabled(was); }
-        InputHold(const InputHold&) = delete;
-        InputHold& operator=(const InputHold&) = delete;
-        Form& form;
-        bool was;
-    } hold(*this);
-
-    // Clear the working state.
-    LoadCancelled = 0;
-    max1.setText(QStringLiteral("0"));
-    max2.setText(QStringLiteral("0"));
-    boxtesto1.setText(QString());
-    boxtesto2.setText(QString());
-    unloadTable();
-
-    // A slot file that cannot be opened, or is no regular file (a pipe would hang the load, a
-    // device never end), fails the magic test like a missing one.
-    QFile file;
-    QByteArray magic;
-    if (openRegularFile(file, SlotFilePath()) == RegularOpen::Opened) {
-        magic = file.read(SlotFile::MagicSize);
+void Form1::closeSlotDialogs() {
+    if (StateFolderForm* w = m_states->StateFolder.ifLoaded()) {
+        w->close();
     }
-    if (magic.size() != SlotFile::MagicSize ||
-        magic.compare(SlotFile::magic(), Qt::CaseInsensitive) != 0) {
-        ShowStateFormatError();
-        Label1.setCaption(PaneTitle(1));
-        nomefile1.clear();
-        Label10.setCaption(PaneTitle(2));
-        nomefile2.clear();
-        return;
+    if (StateNamesForm* w = m_states->StateNames.ifLoaded()) {
+        w->close();
     }
-    const SlotFile::Header h = SlotFile::parseHeader(
-        readAt(file, SlotFile::MagicSize, SlotFile::HeaderEnd - SlotFile::MagicSize));
-    const AnsiCodec& codec = m_platform.codec();
-
-    const auto cancel = [this] {
-        if (LoadDialogForm* dialog = LoadDialog.ifLoaded()) {
-            dialog->close();
-        }
-    };
-
-    // Phases 1 and 2: the texts.
-    if (!loadTextPhase(*this, boxtesto1,
-                       codec.decode(readAt(file, SlotFile::HeaderEnd, h.text1Length)),
-                       &LoadDialogForm::Label1, &LoadDialogForm::Label2) ||
-        !loadTextPhase(*this, boxtesto2, codec.decode(readAt(file, h.text2Offset(), h.text2Length)),
-                       &LoadDialogForm::Label4, &LoadDialogForm::Label5)) {
-        cancel();
-        return;
-    }
-
-    // Phase 3: the names fill the bar once, the annotations once more.
-    const double width = LoadDialog->Label6.width();
-    double accumulator = 0;
-    nomefile1.clear();
-    if (h.name1Length == 0) {
-        Label1.setCaption(PaneTitle(1));
-    } else {
-        if (!loadStringByCharacters(*this,
-                                    codec.decode(readAt(file, h.name1Offset(), h.name1Length)),
-                                    nomefile1, accumulator, width / 2)) {
-            cancel();
-            return;
-        }
-        nomefile1.remove(QChar(u'\0'));
-        Label1.setCaption(PaneTitle(1, nomefile1));
-    }
-    nomefile2.clear();
-    if (h.name2Length == 0) {
-        Label10.setCaption(PaneTitle(2));
-    } else {
-        if (!loadStringByCharacters(*this,
-                                    codec.decode(readAt(file, h.name2Offset(), h.name2Length)),
-                                    nomefile2, accumulator, width)) {
-            cancel();
-            return;
-        }
-        nomefile2.remove(QChar(u'\0'));
-        Label10.setCaption(PaneTitle(2, nomefile2));
-    }
-    accumulator = 0;
-    for (const auto& [box, offset, length] : {std::tuple{&Text2, h.note1Offset(), h.note1Length},
-                                              std::tuple{&Text3, h.note2Offset(), h.note2Length}}) {
-        box->setText(QString());
-        // Gathered here and given to the box once: the box shows the same text as when every
-        // character is appended, without copying the whole annotation for each one.
-        QString note;
-        const bool complete = loadStringByCharacters(
-            *this, codec.decode(readAt(file, offset, length)), note, accumulator, width);
-        note.remove(QChar(u'\0'));
-        box->setText(note);
-        if (!complete) {
-            cancel();
-            return;
-        }
-    }
-
-    // The table, the options, the maxima and the caret.
-    tblfilecontent.clear();
-    if (h.tableFlag == 1) {
-        const qint64 offset = h.tableOffset();
-        const QString table = codec.decode(readAt(file, offset, file.size() - offset));
-        tblfilecontent.reserve(table.size());
-        // A character table is a few kilobytes; a foreign file can end in megabytes. Past the
-        // first 64 KB the pauses come once per 4096 characters, so such a tail cannot keep the
-        // load running for minutes.
-        constexpr qsizetype pauseEachUpTo = 65536;
-        constexpr qsizetype pauseStepBeyond = 4096;
-        for (qsizetype i = 0; i < table.size(); ++i) {
-            tblfilecontent += table[i];
-            const bool pause =
-                i < pauseEachUpTo || (i + 1) % pauseStepBeyond == 0 || i + 1 == table.size();
-            if (pause && pauseAndCancelled(*this)) {
-                cancel();
-                return;
-            }
-        }
-        opz31.setChecked(true);
-        opz32.setEnabled(true);
-        opz34.setEnabled(true);
-        ParseTblContent(QString());
-    }
-    if (h.dteFlag == 1) {
-        opz33.setChecked(true);
-        UpdateDteColumn();
-    }
-    if (h.counterMode == 1 || h.counterMode == 2) {
-        opz411.setChecked(h.counterMode == 1);
-        opz412.setChecked(h.counterMode == 2);
-    }
-    // Flag bytes other than 0 and 1 leave the option as it is.
-    if (h.breakAsOne <= 1) {
-        opz42.setChecked(h.breakAsOne == 1);
-    }
-    if (h.endString <= 1) {
-        opz43.setChecked(h.endString == 1);
-    }
-    if (h.minimize <= 1) {
-        Check1.setValue(h.minimize);
-    }
-    max1.setText(QString::number(h.max1));
-    max2.setText(QString::number(h.max2));
-    RecountBothTexts();
-    boxtesto2.setSelStart(static_cast<int>(h.caret));
-    boxtesto2.setFocus();
-    cancel();
 }
 
 } // namespace trelvane

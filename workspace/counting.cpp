@@ -1,10 +1,10 @@
-#include "model/characters.h"
 #include "workspace/gamecount.h"
 #include "workspace/numberrules.h"
 #include "workspace/panetwin.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace trelvane {
 
@@ -70,8 +70,8 @@ void Form1::countPane(const PaneTwin& t, CountEffect effect) {
             box.setText(value);
         }
     };
-    const QString text = t.pane.text();
-    const qint64 length = characterCount(text);
+    PaneCounter& counter = t.counter;
+    const qint64 length = counter.characters();
     qint64 count = length;
     show(t.num, QString::number(count));
 
@@ -79,15 +79,19 @@ void Form1::countPane(const PaneTwin& t, CountEffect effect) {
     qint64 pairs = 0;
     if (pairsOn) {
         if (showBoxes) {
-            pairs = DtePairCounter(dtePairsFromList(listadte, quantedte)).count(text);
+            counter.countPairs(true, listadte, quantedte);
+            pairs = counter.pairs();
             t.dteUsed = saturate16(pairs);
         } else {
             pairs = t.dteUsed;
         }
+    } else if (showBoxes) {
+        counter.countPairs(false, QString(), 0);
     }
-    const qint64 groups = opz412.checked() ? separatedByteUncounted(text) : 0;
-    const qint64 breaks = opz42.checked() ? countLineBreaks(text) : 0;
-    const qint64 endStrings = opz43.checked() ? 2 * countEndStrings(text) : 0;
+    counter.countGroups(opz412.checked());
+    const qint64 groups = counter.groups();
+    const qint64 breaks = opz42.checked() ? counter.lineBreaks() : 0;
+    const qint64 endStrings = opz43.checked() ? 2 * counter.endStrings() : 0;
 
     double maxValue = 0;
     // A maximum box holds "0" or a whole number (the maximum box's own handling sees to it);
@@ -159,11 +163,16 @@ void Form1::RecountBothTexts() {
     max2.setText(zero);
     const QString unsaved1 = nonsalvato1;
     const QString unsaved2 = nonsalvato2;
-    for (TextBox* pane : {&boxtesto1, &boxtesto2}) {
+    for (const auto& [pane, counter] :
+         {std::pair{&boxtesto1, &paneCount1}, {&boxtesto2, &paneCount2}}) {
         if (!pane->text().isEmpty()) {
+            // The text comes back as the same string: its counts need no second pass, only
+            // the parts the options now in force count otherwise.
             const QString text = pane->text();
+            counter->keepUntilReturned(text);
             pane->setText(QString());
             pane->setText(text);
+            counter->release();
         } else {
             pane->setText(QStringLiteral("-"));
             pane->setText(QString());

@@ -8,17 +8,18 @@
 #include "model/simplecontrols.h"
 #include "model/textbox.h"
 #include "platform/platform.h"
-#include "states/loaddialog.h"
-#include "states/statefolder.h"
-#include "states/statenames.h"
 #include "workspace/contextmenu.h"
 #include "workspace/find.h"
+#include "workspace/panecount.h"
 #include "workspace/popup.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 namespace trelvane {
+
+class StateSession;
 
 // The main window: the two panes, their counter rows, the notes row, the status bar, the DTE
 // column and the menu bar, and the program's working state as public members. Each subsystem
@@ -271,6 +272,9 @@ private:
     // What differs between the twin handlers of text 1 (number 1) and text 2 (number 2).
     struct PaneTwin;
     PaneTwin paneTwin(int number);
+    // The parts of each pane's count, kept from change to change.
+    PaneCounter paneCount1{boxtesto1};
+    PaneCounter paneCount2{boxtesto2};
     void paneChange(const PaneTwin& t);
     void applyPaneCount(const PaneTwin& t);
     void applyPaneLimit(const PaneTwin& t);
@@ -357,15 +361,12 @@ public:
     void caricarecent();
 
     // ---- text files, character tables and DTE pairs, translation states ----
-    // Secondary windows: the read-me window (also the table view) and the load progress.
+    // The read-me window, also the table view.
     FormSlot<ReadmeWinForm> ReadmeWin{[this] {
         auto window = std::make_unique<ReadmeWinForm>(m_platform.windows());
         window->setOwner(this);
         return window;
     }};
-    FormSlot<LoadDialogForm> LoadDialog{[this] { return makeLoadDialog(); }};
-    // Set by Cancel of the load progress window; -1 True, 0 False.
-    qint16 LoadCancelled = 0;
 
     void filemenu1_Click();
     void filemenu2_Click();
@@ -447,19 +448,15 @@ public:
     void dteok2_Click();
     void dtelist_DblClick();
 
-    // The current slot's file.
-    QString SlotFilePath();
+    // Saving and loading a state, with the load's progress window and the dialogs of the slot
+    // folder and the slot names (states/).
+    StateSession& states() const { return *m_states; }
+    // Save and load the state of the current slot; both are ignored while a load runs.
     void filesstate_Click();
     void filelstate_Click();
-    void SaveTranslationState();
-    void LoadTranslationState();
     void ApplyLoadDialogTexts(const QString& language);
 
     // ---- translation-state slots, slot folder and slot names ----
-    // The dialogs of the slot folder and of the slot names.
-    FormSlot<StateFolderForm> StateFolder{
-        [this] { return std::make_unique<StateFolderForm>(*this); }};
-    FormSlot<StateNamesForm> StateNames{[this] { return std::make_unique<StateNamesForm>(*this); }};
     void fileopzstate11_Click();
     void fileopzstate12_Click();
     void fileopzstate13_Click();
@@ -552,17 +549,25 @@ private:
     void connectHandlers();
     // Closes the other windows that exist, in the closing order; creates none.
     void closeOtherWindows();
+    void closeLoadWindow();
+    void closeSlotDialogs();
 
     // Text files, tables and states.
     void connectFileHandlers();
-    std::unique_ptr<LoadDialogForm> makeLoadDialog();
     void openIntoPane(int pane);
     void showFileOpenedMessage(const QString& name);
     void savePane(int pane);
     void insertDtePair(int pane);
-    bool m_stateLoadRunning = false;
 
     Platform& m_platform;
+
+    // Defined with the session, whose type this header does not see.
+    struct StateSessionDeleter {
+        void operator()(StateSession* session) const;
+    };
+    std::unique_ptr<StateSession, StateSessionDeleter> makeStateSession();
+    // Last: it holds references to the controls and is gone before them.
+    std::unique_ptr<StateSession, StateSessionDeleter> m_states = makeStateSession();
 };
 
 } // namespace trelvane

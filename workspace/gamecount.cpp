@@ -138,14 +138,18 @@ quint32 DtePairCounter::wideWeight(char16_t first, char16_t second) const {
     }
 }
 
-qint64 DtePairCounter::count(QStringView text) const {
+qint64 DtePairCounter::countOtherPieces(QStringView text) const {
     qint64 total = 0;
     for (const QString& piece : m_other) {
         total += rescanCount(text, piece);
     }
+    return total;
+}
+
+qint64 DtePairCounter::countPairs(QStringView text) const {
     const qsizetype n = text.size();
     if (n < 2 || m_empty) {
-        return total;
+        return 0;
     }
     const char16_t* t = text.utf16();
     const quint32* rows = m_rows.data();
@@ -178,7 +182,7 @@ qint64 DtePairCounter::count(QStringView text) const {
         sum += quint64(same) * quint64((end - i) / 2);
         i = end - 1;
     }
-    return total + qint64(sum);
+    return qint64(sum);
 }
 
 qint64 countDtePairsByRescan(QStringView text, const QStringList& pairs) {
@@ -229,22 +233,31 @@ bool foldsTo(char16_t c, char16_t lower) {
 } // namespace
 
 qint64 countEndStrings(QStringView text) {
-    // The marker's first character, "{", occurs nowhere else in it, so two occurrences never
-    // overlap and each "{" of the text is tried once: the search stays linear.
+    return countEndStringsStartingIn(text, 0, text.size());
+}
+
+qint64 countEndStringsStartingIn(QStringView text, qsizetype from, qsizetype to) {
+    // Each "{" of the stretch is tried once: the search stays linear.
     static constexpr char16_t marker[] = u"{end}\r\n\r\n";
-    constexpr qsizetype length = sizeof(marker) / sizeof(marker[0]) - 1;
+    static_assert(sizeof(marker) / sizeof(marker[0]) - 1 == kEndStringLength);
     const char16_t* t = text.utf16();
     const qsizetype n = text.size();
+    const qsizetype last = std::min(to, n - kEndStringLength + 1);
+    if (last <= 0) {
+        return 0;
+    }
+    // Only a "{" before `last` can begin a marker: the search looks no further.
+    const QStringView starts = text.first(last);
     qint64 count = 0;
-    for (qsizetype at = text.indexOf(u'{'); at >= 0 && at + length <= n;
-         at = text.indexOf(u'{', at + 1)) {
+    for (qsizetype at = starts.indexOf(u'{', std::max<qsizetype>(from, 0)); at >= 0;
+         at = starts.indexOf(u'{', at + 1)) {
         qsizetype i = 1;
-        while (i < length && foldsTo(t[at + i], marker[i])) {
+        while (i < kEndStringLength && foldsTo(t[at + i], marker[i])) {
             ++i;
         }
-        if (i == length) {
+        if (i == kEndStringLength) {
             ++count;
-            at += length - 1;
+            at += kEndStringLength - 1;
         }
     }
     return count;

@@ -22,8 +22,15 @@ QStringList dtePairsFromList(const QString& list, int count);
 class DtePairCounter {
 public:
     explicit DtePairCounter(const QStringList& pairs);
-    qint64 count(QStringView text) const;
+    qint64 count(QStringView text) const { return countPairs(text) + countOtherPieces(text); }
     bool empty() const { return m_empty; }
+
+    // The two parts of count(). The two-character pairs of a stretch of text that begins and
+    // ends where a run of one repeated character does (or at an end of the text) are the part
+    // of the whole count that lies in it: outside such a stretch nothing of it counts.
+    qint64 countPairs(QStringView text) const;
+    bool hasOtherPieces() const { return !m_other.empty(); }
+    qint64 countOtherPieces(QStringView text) const;
 
 private:
     struct WideEntry {
@@ -61,5 +68,12 @@ qint64 countLineBreaks(QStringView text);
 
 // Occurrences of "{END}" followed by CR LF CR LF, in any letter case, without overlap.
 qint64 countEndStrings(QStringView text);
+
+// The length of the end-string marker, "{END}" with its two line breaks.
+inline constexpr qsizetype kEndStringLength = 9;
+
+// The end-string markers that begin at a position in [from, to). Two markers never overlap
+// ("{" occurs once in one), so the markers of a text are those found at each of its positions.
+qint64 countEndStringsStartingIn(QStringView text, qsizetype from, qsizetype to);
 
 } // namespace trelvane

@@ -8,12 +8,13 @@ namespace trelvane {
 
 // What differs between the twin handlers of the two panes.
 struct Form1::PaneTwin {
-    int number;       // 1 or 2, also the value of ultimomodificato
-    TextBox& pane;    // the pane P
-    TextBox& other;   // the other pane Q, for caret sync
-    TextBox& num;     // count box
-    TextBox& rem;     // remaining box
-    TextBox& max;     // maximum box
+    int number;     // 1 or 2, also the value of ultimomodificato
+    TextBox& pane;  // the pane P
+    TextBox& other; // the other pane Q, for caret sync
+    TextBox& num;   // count box
+    TextBox& rem;   // remaining box
+    TextBox& max;   // maximum box
+    PaneCounter& counter;
     qint16& dteUsed;  // pair occurrences of the last count
     QString& unsaved; // "True" once the pane changed
     qint32& selStart; // remembered selection
@@ -30,6 +31,7 @@ inline Form1::PaneTwin Form1::paneTwin(int number) {
                         num1,
                         rem1,
                         max1,
+                        paneCount1,
                         dteusatetxt1,
                         nonsalvato1,
                         boxtesto1selstart,
@@ -43,6 +45,7 @@ inline Form1::PaneTwin Form1::paneTwin(int number) {
                     num2,
                     rem2,
                     max2,
+                    paneCount2,
                     dteusatetxt2,
                     nonsalvato2,
                     boxtesto2selstart,

@@ -169,18 +169,11 @@ void Form1::closeOtherWindows() {
     if (trelvane::Find* find = Find.ifLoaded()) {
         find->close();
     }
-    if (LoadDialogForm* w = LoadDialog.ifLoaded()) {
-        w->close();
-    }
+    closeLoadWindow();
     if (trelvane::Popup* popup = Popup.ifLoaded()) {
         popup->close();
     }
-    if (StateFolderForm* w = StateFolder.ifLoaded()) {
-        w->close();
-    }
-    if (StateNamesForm* w = StateNames.ifLoaded()) {
-        w->close();
-    }
+    closeSlotDialogs();
 }
 
 } // namespace trelvane

@@ -1,4 +1,4 @@
-#include "files/filedialogs.h"
+#include "common/fileservices.h"
 #include "model/characters.h"
 #include "workspace/form1.h"
 #include "workspace/numberrules.h"
@@ -92,7 +92,7 @@ void Form1::opz31_Click() {
     const QString key = QStringLiteral("tblload-last");
     // The text files' open dialog with a filter and a title of its own, in the dialog record's
     // order: the filter's text, then the title.
-    FileDialogOptions options = openDialogOptions(getSetting(section, key));
+    FileDialogOptions options = FileDialogOptions::forOpening(getSetting(section, key));
     options.filters = {
         {InterfaceText(QStringLiteral("DIAL_OPEN_TBL_FILTER0")), QStringLiteral("*.TBL")}};
     options.title = InterfaceText(QStringLiteral("DIAL_OPEN_TBL_WINTIT"));
@@ -103,7 +103,7 @@ void Form1::opz31_Click() {
     tblfilecontent = LeggiFile(chosen.path);
     QString name = chosen.fileTitle;
     name.remove(QChar(u'\0'));
-    saveSetting(section, key, folderOfPath(chosen.path));
+    saveSetting(section, key, FileServices::folderOfPath(chosen.path));
     opz31.setChecked(true);
     opz32.setEnabled(true);
     opz34.setEnabled(true);

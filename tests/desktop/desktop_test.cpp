@@ -1,6 +1,7 @@
 #include "../gui/runningprogram.h"
 #include "qt/systemintegration.h"
 #include "qt/textboxwidgets.h"
+#include "states/statesession.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -454,10 +455,10 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
     const Dialog dialogs[] = {
         {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); },
          "_NET_WM_WINDOW_TYPE_DIALOG"},
-        {"StateFolder", [&] { click(f.fileopzstate2); }, [&] { return f.StateFolder.ifLoaded(); },
-         "_NET_WM_WINDOW_TYPE_DIALOG"},
-        {"StateNames", [&] { click(f.fileopzstate3); }, [&] { return f.StateNames.ifLoaded(); },
-         "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_DIALOG"},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_DIALOG"},
         {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); },
          "_NET_WM_WINDOW_TYPE_DIALOG"},
         {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); },
@@ -578,7 +579,7 @@ void DesktopTest::nothingTypedReachesAPaneDuringALoad() {
     std::vector<WId> loadOwner;
     QTimer::singleShot(0, [&] {
         runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("QQ")});
-        if (LoadDialogForm* dialog = p.form->LoadDialog.ifLoaded()) {
+        if (LoadDialogForm* dialog = p.form->states().LoadDialog.ifLoaded()) {
             if (FormView* view = p.platform.viewOf(*dialog)) {
                 loadExposed = QTest::qWaitForWindowExposed(view, 2000);
                 loadPainted = QTest::qWaitFor([&] { return screenShows(*view, view->rect()); });
@@ -672,8 +673,10 @@ void DesktopTest::aWindowThatHoldsTheUserIsActiveWhenItOpens() {
         {"Popup", [&] { dispatchUserEvent([&] { f.max1.userClick(); }); },
          [&] { return f.Popup.ifLoaded(); }},
         {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); }},
-        {"StateNames", [&] { click(f.fileopzstate3); }, [&] { return f.StateNames.ifLoaded(); }},
-        {"StateFolder", [&] { click(f.fileopzstate2); }, [&] { return f.StateFolder.ifLoaded(); }},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }},
     };
     for (const Case& c : cases) {
         c.open();
@@ -744,8 +747,10 @@ void DesktopTest::tabMovesTheFocusInTabOrderInEveryWindow() {
     const Case cases[] = {
         {"Form1", [] {}, [&] { return &f; }},
         {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); }},
-        {"StateNames", [&] { click(f.fileopzstate3); }, [&] { return f.StateNames.ifLoaded(); }},
-        {"StateFolder", [&] { click(f.fileopzstate2); }, [&] { return f.StateFolder.ifLoaded(); }},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }},
         {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); }},
         {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); }},
         {"Popup", [&] { dispatchUserEvent([&] { f.max2.userClick(); }); },
@@ -814,10 +819,10 @@ void DesktopTest::enterPressesTheFocusedButton() {
         const char* button; // focused before Enter; nullptr: left where the window puts it
     };
     const Case cases[] = {
-        {"StateNames", [&] { click(f.fileopzstate3); }, [&] { return f.StateNames.ifLoaded(); },
-         "OKButton"},
-        {"StateFolder", [&] { click(f.fileopzstate2); }, [&] { return f.StateFolder.ifLoaded(); },
-         "CancelButton"},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }, "OKButton"},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }, "CancelButton"},
         {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); }, "Command1"},
         {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); }, nullptr},
     };
@@ -828,7 +833,7 @@ void DesktopTest::enterPressesTheFocusedButton() {
         FormView* view = p.platform.viewOf(*form);
         QVERIFY2(view && QTest::qWaitForWindowExposed(view), c.name);
         QTRY_VERIFY2(isActive(*view), c.name);
-        if (StateNamesForm* names = f.StateNames.ifLoaded(); names == form) {
+        if (StateNamesForm* names = f.states().StateNames.ifLoaded(); names == form) {
             dispatchUserEvent([names] { names->Text1.setText(QStringLiteral("nome")); });
         }
         if (c.button) {

@@ -6,6 +6,7 @@
 #include "qt/systemintegration.h"
 #include "runningprogram.h"
 #include "states/loaddialog.h"
+#include "states/statesession.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +68,7 @@ void DesktopLookTest::systemColoursTakeThePaletteRoleTheirNameSays() {
 
 void DesktopLookTest::loadDialogBarsShowInTheActiveTitleBarColour() {
     RunningProgram p;
-    LoadDialogForm& dialog = *p.form->LoadDialog;
+    LoadDialogForm& dialog = *p.form->states().LoadDialog;
     dispatchUserEvent([&] {
         for (Label* bar : {&dialog.Label2, &dialog.Label5, &dialog.Label7}) {
             bar->setWidth(LoadDialogForm::TrackWidth / 2);
@@ -134,7 +135,7 @@ void DesktopLookTest::framesKeepTheirBorderAboveTheControlsInside() {
         if (QTest::currentTestFailed()) {
             QFAIL(lingua);
         }
-        LoadDialogForm& dialog = *p.form->LoadDialog;
+        LoadDialogForm& dialog = *p.form->states().LoadDialog;
         dispatchUserEvent([&] { dialog.show(); });
         FormView* view = p.platform.viewOf(dialog);
         QVERIFY(view && QTest::qWaitForWindowExposed(view));
@@ -149,8 +150,8 @@ void DesktopLookTest::framesKeepTheirBorderAboveTheControlsInside() {
         Form& (*form)(Form1&);
     } windows[] = {
         {&Form1::edit4, [](Form1& f) -> Form& { return *f.Find; }},
-        {&Form1::fileopzstate2, [](Form1& f) -> Form& { return *f.StateFolder; }},
-        {&Form1::fileopzstate3, [](Form1& f) -> Form& { return *f.StateNames; }},
+        {&Form1::fileopzstate2, [](Form1& f) -> Form& { return *f.states().StateFolder; }},
+        {&Form1::fileopzstate3, [](Form1& f) -> Form& { return *f.states().StateNames; }},
         {&Form1::help2, [](Form1& f) -> Form& { return *f.frmAbout; }},
     };
     for (const auto& w : windows) {

@@ -1,4 +1,5 @@
 #include "runningprogram.h"
+#include "states/statesession.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ void SlotsGuiTest::theFolderDialogBrowsesAndSavesOnOk() {
     QVERIFY(open);
     open->trigger();
     FormView* dialog = nullptr;
-    QTRY_VERIFY((dialog = p.platform.viewOf(*p.form->StateFolder)) && dialog->isVisible());
+    QTRY_VERIFY((dialog = p.platform.viewOf(*p.form->states().StateFolder)) && dialog->isVisible());
     auto* browse = dialog->findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(browse);
     QTest::mouseClick(browse, Qt::LeftButton);
@@ -49,9 +50,10 @@ void SlotsGuiTest::theFolderDialogBrowsesAndSavesOnOk() {
     auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OKButton"));
     QVERIFY(ok);
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_VERIFY(!p.form->StateFolder.isLoaded());
-    QCOMPARE(p.form->SlotFilePath(), p.folder.path() + QStringLiteral("/slot1.tsf"));
+    QTRY_VERIFY(!p.form->states().StateFolder.isLoaded());
+    QCOMPARE(p.form->states().SlotFilePath(), p.folder.path() + QStringLiteral("/slot1.tsf"));
 }
 
 QTEST_MAIN(SlotsGuiTest)
 #include "slots_gui_test.moc"
+#include "states/statesession.h"

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -39,6 +40,7 @@ private slots:
     void aStreamOfChangesPaintsEachWindowOnceAFrame();
     void aStateLoadShowsItsTextsAndCountsWhenItEnds();
     void aTextGivenBackLeavesTheDocumentAsItIs();
+    void editsLeaveTheModelsTextWhereItIs();
     void aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole();
     void aVeryLongLineShowsAsRowsAndMapsPositions();
     void theArrowsCrossARowEdgeByOneCharacter();
@@ -46,6 +48,7 @@ private slots:
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
     void aDisabledWindowDropsKeysClicksAndShortcuts();
+    void oneLineBoxesPaceByTheBatchAloneNotByTheWindowsInput();
 };
 
 void ViewTest::startupShowsTheDesignWindow() {
@@ -292,6 +295,7 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
     clock.start();
     int changes = 0;
     int paintsAtLastChange = 0;
+    p.form->beginBatch();
     while (clock.elapsed() < 300) {
         ++changes;
         p.form->num1.setText(QString::number(changes));
@@ -299,6 +303,7 @@ void ViewTest::aStreamOfChangesPaintsEachWindowOnceAFrame() {
         paintsAtLastChange = countPaints.paints;
         p.platform.processPendingEvents();
     }
+    p.form->endBatch();
     const qint64 frames = clock.elapsed() / 16 + 2;
     QVERIFY2(changes > 2 * frames, "the changes should come faster than the frames");
     QVERIFY2(countPaints.paints <= frames, qPrintable(QString::number(countPaints.paints)));
@@ -353,6 +358,45 @@ void ViewTest::aStateLoadShowsItsTextsAndCountsWhenItEnds() {
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), p.form->boxtesto2.selStart());
 }
 
+void ViewTest::editsLeaveTheModelsTextWhereItIs() {
+    RunningProgram p;
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    QString text;
+    for (int line = 0; line < 4000; ++line) {
+        text += QStringLiteral("riga %1 del testo\r\n").arg(line);
+    }
+    box.setText(text);
+    text = QString();
+    const auto typeAt = [&](int position, char16_t c) {
+        dispatchUserEvent([&] {
+            box.setSelStart(position);
+            box.userKeyPress(c);
+        });
+    };
+    // The first key may give the text room to grow; from then on the model edits it in place,
+    // the pane holding no share of it that an edit would have to copy.
+    typeAt(30000, u'x');
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    const QChar* data = box.text().constData();
+    for (int i = 0; i < 20; ++i) {
+        typeAt(30000 + i, u'y');
+        if (i % 3 == 0) {
+            QTRY_VERIFY(!pane->hasPendingUpdate());
+        }
+        QCOMPARE(box.text().constData(), data);
+    }
+    // Edits far apart before one frame, one of them given back: the document shows them all.
+    typeAt(10, u'a');
+    typeAt(60000, u'b');
+    dispatchUserEvent([&] { box.userDelete(); });
+    typeAt(5, u'c');
+    QCOMPARE(box.text().constData(), data);
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+    QCOMPARE(box.text().constData(), data);
+}
+
 void ViewTest::aTextGivenBackLeavesTheDocumentAsItIs() {
     RunningProgram p;
     auto* pane = static_cast<PaneEdit*>(p.pane2());
@@ -398,6 +442,7 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
             p.platform.processPendingEvents();
         }
     };
+    p.form->beginBatch();
     loadChunks(0, 120);
     // Within the half second the pane still shows what it showed; the text went to the
     // document being built.
@@ -408,6 +453,7 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     box.setText(QString());
     box.setText(loaded);
     p.platform.processPendingEvents();
+    p.form->endBatch();
     QTRY_VERIFY(!pane->hasPendingUpdate());
     QVERIFY(pane->document() != before);
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
@@ -416,11 +462,14 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
              static_cast<int>(box.text().size()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), box.selStart());
-    // What reaches the new document without the model is still undone.
+    // What reaches the new document without the model is still undone, and logged.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("boxtesto2.*without the model")));
     QTextCursor(pane->document()).insertText(QStringLiteral("X"));
     QTRY_COMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
 
     // A key that comes while a document is being built sees the whole text.
+    const Form::Batch batch(*p.form);
     loadChunks(120, 41);
     QVERIFY(pane->hasPendingUpdate());
     pane->setFocus();
@@ -649,6 +698,25 @@ void ViewTest::aDisabledWindowDropsKeysClicksAndShortcuts() {
     QCOMPARE(clicks, 1);
     QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(p.form->Find.isLoaded());
+}
+
+// A one-line box shows each change at once, also while its window takes no input; only inside
+// a batch it shows the model's text once a frame, and the batch's end shows the last one.
+void ViewTest::oneLineBoxesPaceByTheBatchAloneNotByTheWindowsInput() {
+    RunningProgram p;
+    auto* count = p.widget<QLineEdit>("num1");
+    dispatchUserEvent([&] { p.form->setEnabled(false); });
+    for (const QString& text : {QStringLiteral("1"), QStringLiteral("2")}) {
+        p.form->num1.setText(text);
+        QCOMPARE(count->text(), text);
+    }
+    dispatchUserEvent([&] { p.form->setEnabled(true); });
+    p.form->beginBatch();
+    p.form->num1.setText(QStringLiteral("3"));
+    p.form->num1.setText(QStringLiteral("4"));
+    QCOMPARE(count->text(), QStringLiteral("2"));
+    p.form->endBatch();
+    QCOMPARE(count->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(ViewTest)

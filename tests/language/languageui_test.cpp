@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "locales.h"
 #include "platform/systemnames.h"
+#include "states/statesession.h"
 #include "testplatform.h"
 #include "workspace/form1.h"
 
@@ -236,8 +237,8 @@ TEST_F(AppliedTexts, AnEnglishStartSetsEveryKindOfText) {
         {f.contextmenu->annulla1.caption(), "Undo"},
         {f.contextmenu->apri2.caption(), "Open File"},
         {f.ReadmeWin->Frame1.caption(), "readme.txt"},
-        {f.LoadDialog->caption(), "Loading..."},
-        {f.LoadDialog->Command1.caption(), "Cancel"},
+        {f.states().LoadDialog->caption(), "Loading..."},
+        {f.states().LoadDialog->Command1.caption(), "Cancel"},
         // Never translated.
         {f.caption(), "Tr3lv4n3 - Versione 1.1.1"},
         {f.opz23.caption(), "&Français"},
@@ -257,7 +258,7 @@ TEST_F(AppliedTexts, AnEnglishStartSetsEveryKindOfText) {
     // The windows exist hidden; no state but texts changed.
     EXPECT_FALSE(f.contextmenu->visible());
     EXPECT_FALSE(f.ReadmeWin->visible());
-    EXPECT_FALSE(f.LoadDialog->visible());
+    EXPECT_FALSE(f.states().LoadDialog->visible());
     EXPECT_FALSE(f.edit2.enabled());
     EXPECT_FALSE(f.filerecenti11.enabled());
     EXPECT_FALSE(f.filerecenti17.visible());
@@ -304,7 +305,7 @@ TEST_F(AppliedTexts, WithoutTheLanguageFileEveryPlaceShowsZeroAndTheFileIsCreate
     for (const QString& shown :
          {f.filemenu.caption(), f.help2.caption(), f.Label1.caption(), f.Label2.toolTipText(),
           f.rem1.text(), f.Text1.text(), f.contextmenu->seleziona1.caption(),
-          f.ReadmeWin->Frame1.caption(), f.LoadDialog->Label3.caption()}) {
+          f.ReadmeWin->Frame1.caption(), f.states().LoadDialog->Label3.caption()}) {
         EXPECT_TRUE(shown == QStringLiteral("0") || shown == QStringLiteral("0):"))
             << shown.toStdString();
     }
@@ -364,10 +365,10 @@ TEST_F(AppliedTexts, WorkingStateShownInTheWindowStays) {
 TEST_F(AppliedTexts, ARecreatedWindowComesBackWithItsDesignTexts) {
     Form1& f = start();
     f.opz22.userClick();
-    f.LoadDialog->close();
-    EXPECT_EQ(f.LoadDialog->caption(), QStringLiteral("Caricamento in corso.."));
+    f.states().LoadDialog->close();
+    EXPECT_EQ(f.states().LoadDialog->caption(), QStringLiteral("Caricamento in corso.."));
     f.ApplyLoadDialogTexts(f.linguaselez);
-    EXPECT_EQ(f.LoadDialog->caption(), QStringLiteral("Loading..."));
+    EXPECT_EQ(f.states().LoadDialog->caption(), QStringLiteral("Loading..."));
 }
 
 // ---------------------------------------------------------------- read-me window

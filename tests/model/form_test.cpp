@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 using namespace trelvane;
 
@@ -63,6 +64,42 @@ TEST(FormLifetime, ClosingFromItsOwnHandlerIsSafe) {
     slot->Text1.onChange = [&] { slot->close(); };
     dispatchUserEvent([&] { slot->Text1.userKeyPress(u'x'); });
     EXPECT_FALSE(slot.isLoaded());
+}
+
+TEST(FormBatch, ObserverHearsTheOutermostBeginAndEndAndOwnedWindowsShareIt) {
+    struct Recorder : FormObserver {
+        std::vector<QString> heard;
+        void formChanged(Form&, Property) override {}
+        void batchBegun(Form& form) override {
+            heard.push_back(form.name() + QStringLiteral(" begun"));
+        }
+        void batchEnded(Form& form) override {
+            heard.push_back(form.name() + QStringLiteral(" ended"));
+        }
+    } recorder;
+    TestPlatform platform;
+    Form main(platform, QStringLiteral("Main"));
+    Form owned(platform, QStringLiteral("Owned"));
+    owned.setOwner(&main);
+    main.setObserver(&recorder);
+    EXPECT_FALSE(main.inBatch());
+    {
+        const Form::Batch outer(main);
+        EXPECT_TRUE(main.inBatch());
+        EXPECT_TRUE(owned.inBatch());
+        main.beginBatch();
+        main.endBatch();
+        EXPECT_TRUE(main.inBatch());
+        EXPECT_EQ(recorder.heard, std::vector<QString>{QStringLiteral("Main begun")});
+    }
+    EXPECT_FALSE(main.inBatch());
+    EXPECT_FALSE(owned.inBatch());
+    // An end without a begin changes nothing.
+    main.endBatch();
+    EXPECT_FALSE(main.inBatch());
+    EXPECT_EQ(recorder.heard,
+              (std::vector<QString>{QStringLiteral("Main begun"), QStringLiteral("Main ended")}));
+    main.setObserver(nullptr);
 }
 
 TEST(MainWindowState, SizingWhileNotNormalRaises384AndChangesNothing) {

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "model/dispatcher.h"
+#include "states/statesession.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,7 +62,7 @@ TEST_F(Slots, EachSlotItemTicksItselfAloneAndBecomesTheSlotThatIsSaved) {
         expected[c.slot - 1] = true;
         EXPECT_EQ(ticks(), expected);
         EXPECT_EQ(setting(Options, QStringLiteral("slotused")), QString::number(c.slot));
-        EXPECT_EQ(form.SlotFilePath(), inFolder(slotDir.path(), c.file));
+        EXPECT_EQ(form.states().SlotFilePath(), inFolder(slotDir.path(), c.file));
         user([&] { form.filesstate.userClick(); });
         EXPECT_TRUE(QFileInfo::exists(inFolder(slotDir.path(), c.file)));
     }
@@ -140,8 +141,8 @@ TEST_F(Slots, FolderDialogSavesOnlyWhatOkConfirms) {
         SCOPED_TRACE(c.what);
         form.saveSetting(LastFolders, FolderKey, c.before);
         user([&] { form.fileopzstate2.userClick(); });
-        ASSERT_TRUE(form.StateFolder.isLoaded());
-        StateFolderForm& dialog = *form.StateFolder;
+        ASSERT_TRUE(form.states().StateFolder.isLoaded());
+        StateFolderForm& dialog = *form.states().StateFolder;
         EXPECT_TRUE(dialog.visible());
         EXPECT_EQ(dialog.Text1.text(), c.shownAtOpen);
         if (c.typed) {
@@ -165,7 +166,7 @@ TEST_F(Slots, FolderDialogSavesOnlyWhatOkConfirms) {
             user([&] { dialog.close(); });
             break;
         }
-        EXPECT_FALSE(form.StateFolder.isLoaded());
+        EXPECT_FALSE(form.states().StateFolder.isLoaded());
         EXPECT_EQ(setting(LastFolders, FolderKey), c.after);
         EXPECT_TRUE(platform.folderAnswers.empty());
     }
@@ -188,9 +189,9 @@ TEST_F(Slots, TheSlotFileFollowsTheConfirmedFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
         user([&] { form.fileopzstate2.userClick(); });
-        user([&] { form.StateFolder->Text1.setText(c.folder); });
-        user([&] { form.StateFolder->OKButton.userClick(); });
-        EXPECT_EQ(form.SlotFilePath(), c.expected);
+        user([&] { form.states().StateFolder->Text1.setText(c.folder); });
+        user([&] { form.states().StateFolder->OKButton.userClick(); });
+        EXPECT_EQ(form.states().SlotFilePath(), c.expected);
         QFile::remove(c.expected);
         form.boxtesto1.setText(QStringLiteral("ciao"));
         user([&] { form.filesstate.userClick(); });
@@ -210,8 +211,8 @@ TEST_F(Slots, TypedFolderNeverPutsTheSlotFileOutsideIt) {
     ASSERT_TRUE(QDir(slotDir.path()).mkdir(QStringLiteral("notes-states")));
     platform.clipboard = victim + QChar(u'\0') + QStringLiteral("-states");
     user([&] { form.fileopzstate2.userClick(); });
-    user([&] { form.StateFolder->Text1.userKeyPress(KeyCode::CtrlV); });
-    user([&] { form.StateFolder->OKButton.userClick(); });
+    user([&] { form.states().StateFolder->Text1.userKeyPress(KeyCode::CtrlV); });
+    user([&] { form.states().StateFolder->OKButton.userClick(); });
     EXPECT_EQ(setting(LastFolders, FolderKey), victim + QStringLiteral("-states"));
     form.boxtesto1.setText(QStringLiteral("testo"));
     user([&] { form.filesstate.userClick(); });
@@ -222,8 +223,8 @@ TEST_F(Slots, TypedFolderNeverPutsTheSlotFileOutsideIt) {
     // reports a slot file it cannot read, and neither ends the program.
     const QString missing = inFolder(slotDir.path(), "missing");
     user([&] { form.fileopzstate2.userClick(); });
-    user([&] { form.StateFolder->Text1.setText(missing); });
-    user([&] { form.StateFolder->OKButton.userClick(); });
+    user([&] { form.states().StateFolder->Text1.setText(missing); });
+    user([&] { form.states().StateFolder->OKButton.userClick(); });
     EXPECT_EQ(setting(LastFolders, FolderKey), missing);
     user([&] { form.filesstate.userClick(); });
     EXPECT_FALSE(QFileInfo::exists(missing));
@@ -250,13 +251,13 @@ TEST_F(Slots, NamesDialogSavesAllFiveNamesAndTheCaptionsFollow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         user([&] { form.fileopzstate3.userClick(); });
-        StateNamesForm& dialog = *form.StateNames;
+        StateNamesForm& dialog = *form.states().StateNames;
         EXPECT_TRUE(dialog.visible());
         for (int slot = 1; slot <= 5; ++slot) {
             user([&] { dialog.nameBox(slot).setText(text(c.typed[slot - 1])); });
         }
         user([&] { dialog.OKButton.userClick(); });
-        EXPECT_FALSE(form.StateNames.isLoaded());
+        EXPECT_FALSE(form.states().StateNames.isLoaded());
         for (int slot = 1; slot <= 5; ++slot) {
             const QString key = Form1::slotNameKey(slot);
             EXPECT_EQ(setting(Options, key), text(c.typed[slot - 1])) << slot;
@@ -271,26 +272,26 @@ TEST_F(Slots, NamesDialogShowsTheSavedNamesAndCancelKeepsThem) {
     user([&] { form.fileopzstate3.userClick(); });
     const char* shown[] = {"Intro", "", "", "Finale", ""};
     for (int slot = 1; slot <= 5; ++slot) {
-        EXPECT_EQ(form.StateNames->nameBox(slot).text(), text(shown[slot - 1]));
+        EXPECT_EQ(form.states().StateNames->nameBox(slot).text(), text(shown[slot - 1]));
     }
     for (Ending ending : {Ending::Cancel, Ending::CloseBox}) {
         user([&] { form.fileopzstate3.userClick(); });
-        user([&] { form.StateNames->Text1.setText(QStringLiteral("Altro")); });
-        user([&] { form.StateNames->Text4.setText(QString()); });
+        user([&] { form.states().StateNames->Text1.setText(QStringLiteral("Altro")); });
+        user([&] { form.states().StateNames->Text4.setText(QString()); });
         if (ending == Ending::Cancel) {
-            user([&] { form.StateNames->CancelButton.userClick(); });
+            user([&] { form.states().StateNames->CancelButton.userClick(); });
         } else {
-            user([&] { form.StateNames->close(); });
+            user([&] { form.states().StateNames->close(); });
         }
-        EXPECT_FALSE(form.StateNames.isLoaded());
+        EXPECT_FALSE(form.states().StateNames.isLoaded());
         EXPECT_EQ(setting(Options, QStringLiteral("slot1name")), QStringLiteral("Intro"));
         EXPECT_EQ(setting(Options, QStringLiteral("slot4name")), QStringLiteral("Finale"));
         // Start-up gave no caption here, and nothing was confirmed.
         EXPECT_EQ(form.fileopzstate11.caption(), QStringLiteral("&1"));
         // The next opening builds the dialog again from the settings.
         user([&] { form.fileopzstate3.userClick(); });
-        EXPECT_EQ(form.StateNames->Text1.text(), QStringLiteral("Intro"));
-        user([&] { form.StateNames->CancelButton.userClick(); });
+        EXPECT_EQ(form.states().StateNames->Text1.text(), QStringLiteral("Intro"));
+        user([&] { form.states().StateNames->CancelButton.userClick(); });
     }
 }
 
@@ -303,10 +304,10 @@ TEST_F(Slots, DialogsAreCreatedHiddenHoldTheFocusAndCloseWithTheMainWindow) {
         std::function<Control&()> focusTarget;
     };
     const Case cases[] = {
-        {"StateFolder", [&]() -> Form& { return *form.StateFolder; }, &form.fileopzstate2,
-         [&]() -> Control& { return form.StateFolder->Text1; }},
-        {"StateNames", [&]() -> Form& { return *form.StateNames; }, &form.fileopzstate3,
-         [&]() -> Control& { return form.StateNames->Text1; }},
+        {"StateFolder", [&]() -> Form& { return *form.states().StateFolder; }, &form.fileopzstate2,
+         [&]() -> Control& { return form.states().StateFolder->Text1; }},
+        {"StateNames", [&]() -> Form& { return *form.states().StateNames; }, &form.fileopzstate3,
+         [&]() -> Control& { return form.states().StateNames->Text1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,14 +324,14 @@ TEST_F(Slots, DialogsAreCreatedHiddenHoldTheFocusAndCloseWithTheMainWindow) {
         EXPECT_EQ(platform.focused, &c.focusTarget());
         user([&] { dialog.close(); });
     }
-    EXPECT_EQ(form.StateFolder->Text1.text(), QStringLiteral("/x"));
+    EXPECT_EQ(form.states().StateFolder->Text1.text(), QStringLiteral("/x"));
 
     // Both open: neither takes the focus from the other, so it cannot pass to and fro.
     user([&] { form.fileopzstate2.userClick(); });
     user([&] { form.fileopzstate3.userClick(); });
     platform.focused = &form.boxtesto1;
-    user([&] { form.StateFolder->userDeactivate(); });
-    user([&] { form.StateNames->userDeactivate(); });
+    user([&] { form.states().StateFolder->userDeactivate(); });
+    user([&] { form.states().StateNames->userDeactivate(); });
     EXPECT_EQ(platform.focused, &form.boxtesto1);
 
     // The main window's exit closes them in their order, after the maximum pop-up.
@@ -339,8 +340,8 @@ TEST_F(Slots, DialogsAreCreatedHiddenHoldTheFocusAndCloseWithTheMainWindow) {
     form.nonsalvato1 = QStringLiteral("False");
     form.nonsalvato2 = QStringLiteral("False");
     user([&] { form.close(); });
-    EXPECT_FALSE(form.StateFolder.isLoaded());
-    EXPECT_FALSE(form.StateNames.isLoaded());
+    EXPECT_FALSE(form.states().StateFolder.isLoaded());
+    EXPECT_FALSE(form.states().StateNames.isLoaded());
     const std::vector<QString> order = {QStringLiteral("Popup"), QStringLiteral("StateFolder"),
                                         QStringLiteral("StateNames")};
     EXPECT_EQ(platform.destroyedForms, order);

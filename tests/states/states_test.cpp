@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "states/slotfile.h"
+#include "states/statesession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ TEST_F(States, SlotFilePathFollowsTheFolderAndSlotSettings) {
     for (const Case& c : cases) {
         form.saveSetting(QStringLiteral("Last Folders"), QStringLiteral("sstate-folder"), c.folder);
         form.saveSetting(QStringLiteral("Options"), QStringLiteral("slotused"), c.slot);
-        EXPECT_EQ(form.SlotFilePath(), c.expected);
+        EXPECT_EQ(form.states().SlotFilePath(), c.expected);
     }
 }
 
@@ -153,7 +154,7 @@ TEST_F(States, EveryFailedSaveShowsTheWriteError) {
         EXPECT_EQ(platform.boxes[0].text, QStringLiteral("Non scrivibile"));
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_TRUE(QFileInfo(form.SlotFilePath()).isDir());
+    EXPECT_TRUE(QFileInfo(form.states().SlotFilePath()).isDir());
 }
 
 TEST_F(States, SaveTakesNoFileBesideForATemporaryByItsName) {
@@ -206,7 +207,7 @@ TEST_F(States, LoadRestoresTheFixtures) {
         EXPECT_EQ(form.Label10.caption(), QStringLiteral("Testo tradotto (testo 2):"));
         EXPECT_TRUE(form.opz411.checked());
         EXPECT_FALSE(form.opz42.checked());
-        EXPECT_FALSE(form.LoadDialog.isLoaded());
+        EXPECT_FALSE(form.states().LoadDialog.isLoaded());
         EXPECT_TRUE(platform.boxes.empty());
         EXPECT_EQ(platform.focused, &form.boxtesto2);
     }
@@ -282,7 +283,7 @@ TEST_F(States, AFileShorterThanItsHeaderLoadsWhatItHolds) {
     EXPECT_TRUE(form.opz31.checked());
     EXPECT_EQ(form.max1.text(), QStringLiteral("65535"));
     EXPECT_EQ(form.boxtesto2.selStart(), 0);
-    EXPECT_FALSE(form.LoadDialog.isLoaded());
+    EXPECT_FALSE(form.states().LoadDialog.isLoaded());
 }
 
 TEST_F(States, AHugeTableTailIsKeptWholeWithBoundedPauses) {
@@ -319,7 +320,8 @@ TEST_F(States, ChunkStagesAndTheProgressWindow) {
         bool shown = false;
         form.boxtesto1.onChange = [&] { ++appends; };
         platform.onPendingEvents = [&] {
-            shown = shown || (form.LoadDialog.isLoaded() && form.LoadDialog->visible());
+            shown = shown ||
+                    (form.states().LoadDialog.isLoaded() && form.states().LoadDialog->visible());
         };
         form.filelstate_Click();
         form.boxtesto1.onChange = nullptr;
@@ -327,7 +329,7 @@ TEST_F(States, ChunkStagesAndTheProgressWindow) {
         EXPECT_EQ(appends, c.appends + 2);
         EXPECT_EQ(form.boxtesto1.text(), letters(c.length));
         EXPECT_EQ(shown, c.shown);
-        EXPECT_FALSE(form.LoadDialog.isLoaded());
+        EXPECT_FALSE(form.states().LoadDialog.isLoaded());
         form.boxtesto1.setText(QString());
     }
 }
@@ -339,7 +341,7 @@ TEST_F(States, BarsAdvanceBeforeEachChunkAndEndFull) {
     useSlotBytes(SlotFile::compose(content));
     std::vector<int> bar1, bar3;
     platform.onPendingEvents = [&] {
-        LoadDialogForm& d = *form.LoadDialog;
+        LoadDialogForm& d = *form.states().LoadDialog;
         bar1.push_back(d.Label2.width());
         bar3.push_back(d.Label7.width());
     };
@@ -350,6 +352,50 @@ TEST_F(States, BarsAdvanceBeforeEachChunkAndEndFull) {
     // Each name fills half of the phase-3 bar.
     EXPECT_EQ(bar3[2], 1383);
     EXPECT_EQ(bar3[3], 2767);
+}
+
+// Every pause of a load runs inside one batch of the main window, which has ended when the
+// load returns: after a complete load, a cancel and a slot file that is none.
+TEST_F(States, ALoadIsOneBatchOfTheMainWindow) {
+    struct Recorder : FormObserver {
+        int begun = 0;
+        int ended = 0;
+        void formChanged(Form&, Property) override {}
+        void batchBegun(Form&) override { ++begun; }
+        void batchEnded(Form&) override { ++ended; }
+    } recorder;
+    form.setObserver(&recorder);
+    SlotFile::Content content;
+    content.text1 = letters(3000).toLatin1();
+    content.name1 = QByteArrayLiteral("a.txt");
+    const struct Case {
+        const char* name;
+        QByteArray slot;
+        bool cancel;
+    } cases[] = {{"complete", SlotFile::compose(content), false},
+                 {"cancelled", SlotFile::compose(content), true},
+                 {"no slot file", QByteArrayLiteral("not a slot file"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useSlotBytes(c.slot);
+        recorder.begun = recorder.ended = 0;
+        platform.pendingEventCalls = 0;
+        int pausesInBatch = 0;
+        platform.onPendingEvents = [&] {
+            // The progress window belongs to the main window: its batch covers it.
+            pausesInBatch += form.inBatch() && form.states().LoadDialog->inBatch() &&
+                             recorder.begun == 1 && recorder.ended == 0;
+            if (c.cancel) {
+                form.states().LoadDialog->Command1.userClick();
+            }
+        };
+        form.filelstate_Click();
+        EXPECT_EQ(pausesInBatch, platform.pendingEventCalls);
+        EXPECT_EQ(recorder.begun, 1);
+        EXPECT_EQ(recorder.ended, 1);
+        EXPECT_FALSE(form.inBatch());
+    }
+    form.setObserver(nullptr);
 }
 
 TEST_F(States, CancelDuringPhaseOneKeepsWhatWasRead) {
@@ -367,19 +413,19 @@ TEST_F(States, CancelDuringPhaseOneKeepsWhatWasRead) {
     int pauses = 0;
     platform.onPendingEvents = [&] {
         if (++pauses == 2) {
-            form.LoadDialog->Command1.userClick();
+            form.states().LoadDialog->Command1.userClick();
         }
     };
     form.filelstate.userClick();
     EXPECT_EQ(pauses, 2);
-    EXPECT_EQ(form.LoadCancelled, -1);
+    EXPECT_EQ(form.states().LoadCancelled, -1);
     EXPECT_EQ(form.boxtesto1.text(), letters(2000));
     EXPECT_TRUE(form.boxtesto2.text().isEmpty());
     EXPECT_EQ(form.max1.text(), QStringLiteral("0"));
     EXPECT_EQ(form.nomefile1, QStringLiteral("old.txt"));
     EXPECT_EQ(form.Label1.caption(), QStringLiteral("old title"));
     EXPECT_EQ(form.Text2.text(), QStringLiteral("old note"));
-    EXPECT_FALSE(form.LoadDialog.isLoaded());
+    EXPECT_FALSE(form.states().LoadDialog.isLoaded());
     EXPECT_TRUE(platform.boxes.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "model/dispatcher.h"
 #include "model/runtimeerror.h"
+#include "states/statesession.h"
 #include "testplatform.h"
 #include "workspace/form1.h"
 
@@ -328,9 +329,12 @@ TEST_F(StartFixture, EachWindowCarriesTheKindOfItsDesign) {
         // The pop-up: a tool window's title bar with its close box, no caption text, fixed.
         {&*f.Popup, FormBorder::FixedToolWindow, true, false, StartUpPosition::CenterOwner, false},
         {&*f.Find, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
-        {&*f.LoadDialog, FormBorder::FixedDialog, true, true, StartUpPosition::Manual, true},
-        {&*f.StateFolder, FormBorder::FixedDialog, true, true, StartUpPosition::Manual, false},
-        {&*f.StateNames, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
+        {&*f.states().LoadDialog, FormBorder::FixedDialog, true, true, StartUpPosition::Manual,
+         true},
+        {&*f.states().StateFolder, FormBorder::FixedDialog, true, true, StartUpPosition::Manual,
+         false},
+        {&*f.states().StateNames, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner,
+         false},
         {&*f.ReadmeWin, FormBorder::FixedDialog, true, true, StartUpPosition::CenterScreen, false},
         {&*f.frmAbout, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
     };
@@ -350,7 +354,8 @@ TEST_F(StartFixture, EachWindowCarriesTheKindOfItsDesign) {
         EXPECT_EQ(k.modal, c.modal);
     }
     // The two windows at their design place on the screen.
-    for (Form* placed : std::initializer_list<Form*>{&*f.LoadDialog, &*f.StateFolder}) {
+    for (Form* placed :
+         std::initializer_list<Form*>{&*f.states().LoadDialog, &*f.states().StateFolder}) {
         EXPECT_EQ(placed->left(), 2760);
         EXPECT_EQ(placed->top(), 3750);
     }

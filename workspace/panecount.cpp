@@ -1,0 +1,173 @@
+#include "workspace/panecount.h"
+
+#include "model/characters.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace trelvane {
+
+namespace {
+
+// The stretch around [from, to) that begins and ends where runs of one repeated character do:
+// the character before `from` and the one at `to` are in it, with the whole runs they belong
+// to. A pair's occurrences outside it are the same before and after a change of [from, to).
+std::pair<qsizetype, qsizetype> runBounded(QStringView text, qsizetype from, qsizetype to) {
+    const char16_t* t = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype begin = from > 0 ? from - 1 : 0;
+    while (begin > 0 && t[begin - 1] == t[begin]) {
+        --begin;
+    }
+    qsizetype end = std::min(to + 1, n);
+    while (end > 0 && end < n && t[end] == t[end - 1]) {
+        ++end;
+    }
+    return {begin, end};
+}
+
+// The stretch around [from, to) from just after the "}" before it to the "}" at or after it
+// (or the end of the text): the separated-byte groups outside it are the same before and after
+// a change of [from, to).
+std::pair<qsizetype, qsizetype> braceBounded(QStringView text, qsizetype from, qsizetype to) {
+    const qsizetype before = from > 0 ? text.lastIndexOf(u'}', from - 1) : -1;
+    const qsizetype after = text.indexOf(u'}', to);
+    return {before + 1, after < 0 ? text.size() : after + 1};
+}
+
+qint64 surrogatePairsStartingIn(QStringView text, qsizetype from, qsizetype to) {
+    const char16_t* t = text.utf16();
+    const qsizetype last = std::min(to, text.size() - 1);
+    qint64 pairs = 0;
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < last; ++i) {
+        pairs += QChar::isHighSurrogate(t[i]) && QChar::isLowSurrogate(t[i + 1]);
+    }
+    return pairs;
+}
+
+} // namespace
+
+PaneCounter::PaneCounter(TextBox& box) : m_box(box) {
+    m_box.setEditWatcher(this);
+    countWhole();
+}
+
+PaneCounter::~PaneCounter() {
+    m_box.setEditWatcher(nullptr);
+}
+
+void PaneCounter::countWhole() {
+    const QString& text = m_box.text();
+    m_parts.units = text.size();
+    m_parts.surrogatePairs = surrogatePairCount(text);
+    m_parts.lineBreaks = countLineBreaks(text);
+    m_parts.endStrings = countEndStrings(text);
+    m_parts.groups = m_groupsOn ? separatedByteUncounted(text) : 0;
+    countPairsWhole(text);
+}
+
+void PaneCounter::countPairsWhole(QStringView text) {
+    m_parts.pairs = m_pairCounter ? m_pairCounter->countPairs(text) : 0;
+    m_parts.otherPieces = m_pairCounter && m_pairCounter->hasOtherPieces()
+                              ? m_pairCounter->countOtherPieces(text)
+                              : 0;
+}
+
+bool PaneCounter::sameList(bool on, const QString& list, int count) const {
+    return on == m_pairsOn && (!on || (count == m_listCount && list == m_list));
+}
+
+void PaneCounter::countPairs(bool on, const QString& list, int count) {
+    if (sameList(on, list, count)) {
+        return;
+    }
+    m_pairsOn = on;
+    m_list = on ? list : QString();
+    m_listCount = on ? count : 0;
+    m_pairCounter = on ? std::make_unique<DtePairCounter>(dtePairsFromList(list, count)) : nullptr;
+    countPairsWhole(m_box.text());
+}
+
+void PaneCounter::countGroups(bool on) {
+    if (on == m_groupsOn) {
+        return;
+    }
+    m_groupsOn = on;
+    m_parts.groups = on ? separatedByteUncounted(m_box.text()) : 0;
+}
+
+void PaneCounter::keepUntilReturned(const QString& text) {
+    m_kept =
+        std::make_unique<Kept>(Kept{text, m_parts, m_pairsOn, m_list, m_listCount, m_groupsOn});
+}
+
+void PaneCounter::release() {
+    m_kept.reset();
+}
+
+void PaneCounter::addLocal(QStringView text, qsizetype from, qsizetype to, qint64 sign) {
+    const char16_t* t = text.utf16();
+    m_parts.lineBreaks += sign * std::count(t + from, t + to, u'\r');
+    m_parts.surrogatePairs += sign * surrogatePairsStartingIn(text, from - 1, to);
+    m_parts.endStrings += sign * countEndStringsStartingIn(text, from - (kEndStringLength - 1), to);
+}
+
+void PaneCounter::textAboutToChange(const QString& text, qsizetype position, qsizetype removed) {
+    if (position == 0 && removed == text.size()) {
+        // All of it goes: nothing of its count stays, and whatever comes is counted whole.
+        m_parts = Parts{};
+        m_pairFrom = m_pairTail = m_groupFrom = m_groupTail = 0;
+        return;
+    }
+    const qsizetype end = position + removed;
+    addLocal(text, position, end, -1);
+    if (m_pairCounter) {
+        const auto [from, to] = runBounded(text, position, end);
+        m_pairFrom = from;
+        m_pairTail = text.size() - to;
+        m_parts.pairs -= m_pairCounter->countPairs(QStringView(text).mid(from, to - from));
+    }
+    if (m_groupsOn) {
+        const auto [from, to] = braceBounded(text, position, end);
+        m_groupFrom = from;
+        m_groupTail = text.size() - to;
+        m_parts.groups -= separatedByteUncounted(QStringView(text).mid(from, to - from));
+    }
+}
+
+void PaneCounter::textChanged(const QString& text, qsizetype position, qsizetype,
+                              qsizetype inserted) {
+    if (m_kept && !text.isEmpty()) {
+        std::unique_ptr<Kept> kept = std::move(m_kept);
+        // The kept string is shared, so no one can have changed it: the same data is the same
+        // text.
+        if (text.constData() == kept->text.constData() && text.size() == kept->text.size()) {
+            m_parts = kept->parts;
+            if (kept->pairsOn != m_pairsOn ||
+                (m_pairsOn && (kept->list != m_list || kept->listCount != m_listCount))) {
+                countPairsWhole(text);
+            }
+            if (kept->groupsOn != m_groupsOn) {
+                m_parts.groups = m_groupsOn ? separatedByteUncounted(text) : 0;
+            }
+            return;
+        }
+    }
+    m_parts.units = text.size();
+    addLocal(text, position, position + inserted, 1);
+    if (m_pairCounter) {
+        const qsizetype to = text.size() - m_pairTail;
+        m_parts.pairs +=
+            m_pairCounter->countPairs(QStringView(text).mid(m_pairFrom, to - m_pairFrom));
+        if (m_pairCounter->hasOtherPieces()) {
+            m_parts.otherPieces = m_pairCounter->countOtherPieces(text);
+        }
+    }
+    if (m_groupsOn) {
+        const qsizetype to = text.size() - m_groupTail;
+        m_parts.groups +=
+            separatedByteUncounted(QStringView(text).mid(m_groupFrom, to - m_groupFrom));
+    }
+}
+
+} // namespace trelvane
