@@ -4,6 +4,9 @@
 #include "qt/formview.h"
 #include "qt/framepacer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
@@ -33,6 +36,8 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Tab moves the focus on; Ctrl+Tab types the tab character (keyinput).
+    setTabChangesFocus(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     const int bars = box.scrollBars();
     setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -444,6 +449,38 @@ void PaneEdit::mousePressEvent(QMouseEvent* e) {
         setTextCursor(cursor);
     }
     TextInputRouting::mousePressEvent(e);
+}
+
+void PaneEdit::keyPressEvent(QKeyEvent* e) {
+    const int from = textCursor().position();
+    const int model = m_box ? toModelPosition(from) : 0;
+    TextInputRouting::keyPressEvent(e);
+    // A soft break between two rows is no character: Left or Right that only crossed it goes
+    // on by one, so the caret moves by characters across a row edge as inside a row.
+    if (m_box && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && m_rows.count() > 0 &&
+        textCursor().position() != from && toModelPosition(textCursor().position()) == model) {
+        QPlainTextEdit::keyPressEvent(e);
+        reportSelection();
+    }
+}
+
+void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
+    TextInputRouting::mouseReleaseEvent(e);
+    offerSelection();
+}
+
+void PaneEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    TextInputRouting::mouseDoubleClickEvent(e);
+    offerSelection();
+}
+
+void PaneEdit::offerSelection() {
+    // The document's selection holds the rows' soft breaks as line breaks: what a mouse
+    // selection offers the desktop (X's primary selection) is the model's text.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_box && m_box->selLength() > 0 && clipboard && clipboard->supportsSelection()) {
+        clipboard->setText(m_box->selText(), QClipboard::Selection);
+    }
 }
 
 bool PaneEdit::canInsertFromMimeData(const QMimeData*) const {
