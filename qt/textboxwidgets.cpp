@@ -346,19 +346,16 @@ void PaneEdit::takeBuiltDocument() {
         showWholeText();
         return;
     }
-    // The new document takes the pane's settings; without a layout yet, that lays out nothing.
-    QTextDocument* old = document();
-    built->setDefaultFont(old->defaultFont());
-    built->setDefaultTextOption(old->defaultTextOption());
-    built->setDocumentMargin(old->documentMargin());
-    built->setUseDesignMetrics(old->useDesignMetrics());
-    built->setDefaultCursorMoveStyle(old->defaultCursorMoveStyle());
+    // The pane's settings are the widget's own, which it gives every document it shows: the font
+    // here (set before the layout, so nothing is laid out twice), the wrap mode in setDocument.
+    // The pane sets nothing on a document itself, so nothing is carried over from the old one.
+    built->setDefaultFont(font());
     built->setDocumentLayout(new QPlainTextDocumentLayout(built.get()));
     built->setParent(this);
     const int horizontal = horizontalScrollBar()->value();
     const int vertical = verticalScrollBar()->value();
     disconnect(m_documentWatch);
-    const QPointer<QTextDocument> previous(old);
+    const QPointer<QTextDocument> previous(document());
     m_applying = true;
     setDocument(built.release());
     m_applying = false;

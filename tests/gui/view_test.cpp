@@ -434,6 +434,9 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     const QPointer<QTextDocument> before = pane->document();
     const QFont font = before->defaultFont();
     const QTextOption option = before->defaultTextOption();
+    const qreal margin = before->documentMargin();
+    const bool designMetrics = before->useDesignMetrics();
+    const Qt::CursorMoveStyle moveStyle = before->defaultCursorMoveStyle();
     // Appends between pauses, as a state load makes them, every CR LF split between two.
     const auto loadChunks = [&](int from, int count) {
         for (int i = from; i < from + count; ++i) {
@@ -458,7 +461,15 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     QVERIFY(pane->document() != before);
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
     QCOMPARE(pane->document()->defaultFont(), font);
-    QCOMPARE(pane->document()->defaultTextOption().wrapMode(), option.wrapMode());
+    const QTextOption taken = pane->document()->defaultTextOption();
+    QCOMPARE(taken.wrapMode(), option.wrapMode());
+    QCOMPARE(taken.flags(), option.flags());
+    QCOMPARE(taken.alignment(), option.alignment());
+    QCOMPARE(taken.tabStopDistance(), option.tabStopDistance());
+    QCOMPARE(taken.textDirection(), option.textDirection());
+    QCOMPARE(pane->document()->documentMargin(), margin);
+    QCOMPARE(pane->document()->useDesignMetrics(), designMetrics);
+    QCOMPARE(pane->document()->defaultCursorMoveStyle(), moveStyle);
     QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
              static_cast<int>(box.text().size()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), box.selStart());
