@@ -1,4 +1,5 @@
 #include "language/about.h"
+#include "language/helpwindows.h"
 
 #include "workspace/form1.h"
 
@@ -123,15 +124,15 @@ void Form1::help1_Click() {
                                       QLatin1String(fileName))
                  : QStringLiteral("French ReadMe file as not been realized. I hope it will be "
                                   "ready for next version!");
-    ReadmeWin->Text1.setText(text);
+    helpWindows().ReadmeWin->Text1.setText(text);
     // The frame names the read-me of the language in force, also when the window was created
     // anew or the table view emptied the caption.
-    ReadmeWin->Frame1.setCaption(InterfaceText(QStringLiteral("README_LAB")));
-    ReadmeWin->show();
+    helpWindows().ReadmeWin->Frame1.setCaption(InterfaceText(QStringLiteral("README_LAB")));
+    helpWindows().ReadmeWin->show();
 }
 
 void Form1::help2_Click() {
-    frmAbout->show();
+    helpWindows().frmAbout->show();
 }
 
 } // namespace trelvane

@@ -1,3 +1,4 @@
+#include "language/helpwindows.h"
 #include "states/statesession.h"
 #include "workspace/form1.h"
 #include "workspace/numberrules.h"
@@ -203,7 +204,7 @@ void Form1::ApplyInterfaceTexts(const QString& language) {
         Text1.setText(text("WIN_STATBAR_DEFMSG"));
     }
 
-    ReadmeWin->Frame1.setCaption(text("README_LAB"));
+    helpWindows().ReadmeWin->Frame1.setCaption(text("README_LAB"));
 
     ApplyFindTexts(language);
     ApplyStateFolderTexts(language);

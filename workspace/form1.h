@@ -1,8 +1,6 @@
 #pragma once
 
 #include "common/sharedservices.h"
-#include "language/about.h"
-#include "language/readmewin.h"
 #include "model/form.h"
 #include "model/formslot.h"
 #include "model/menuitem.h"
@@ -20,6 +18,7 @@
 
 namespace trelvane {
 
+class HelpWindows;
 class StateSession;
 
 // The main window: the two panes, their counter rows, the notes row, the status bar, the DTE
@@ -340,12 +339,8 @@ public:
     void caricarecent();
 
     // ---- text files, character tables and DTE pairs, translation states ----
-    // The read-me window, also the table view.
-    FormSlot<ReadmeWinForm> ReadmeWin{[this] {
-        auto window = std::make_unique<ReadmeWinForm>(m_platform.windows());
-        window->setOwner(this);
-        return window;
-    }};
+    // The read-me window (also the table view) and the about box.
+    HelpWindows& helpWindows() const { return *m_help; }
 
     void filemenu1_Click();
     void filemenu2_Click();
@@ -494,7 +489,6 @@ private:
 
 public:
     // ---- interface language, read-me window and about box ----
-    FormSlot<AboutForm> frmAbout{[this] { return std::make_unique<AboutForm>(*this); }};
     // The language items: tick the item, apply its texts, save its code.
     void opz21_Click();
     void opz22_Click();
@@ -539,6 +533,13 @@ private:
     void insertDtePair(int pane);
 
     Platform& m_platform;
+
+    // Defined with the help windows, whose type this header does not see.
+    struct HelpWindowsDeleter {
+        void operator()(HelpWindows* windows) const;
+    };
+    std::unique_ptr<HelpWindows, HelpWindowsDeleter> makeHelpWindows();
+    std::unique_ptr<HelpWindows, HelpWindowsDeleter> m_help = makeHelpWindows();
 
     // Defined with the session, whose type this header does not see.
     struct StateSessionDeleter {

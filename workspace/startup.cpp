@@ -1,3 +1,4 @@
+#include "language/helpwindows.h"
 #include "workspace/form1.h"
 
 #include <QDir>
@@ -160,10 +161,10 @@ void Form1::closeOtherWindows() {
     if (trelvane::ContextMenu* menus = contextmenu.ifLoaded()) {
         menus->close();
     }
-    if (AboutForm* w = frmAbout.ifLoaded()) {
+    if (AboutForm* w = helpWindows().frmAbout.ifLoaded()) {
         w->close();
     }
-    if (ReadmeWinForm* w = ReadmeWin.ifLoaded()) {
+    if (ReadmeWinForm* w = helpWindows().ReadmeWin.ifLoaded()) {
         w->close();
     }
     if (trelvane::Find* find = Find.ifLoaded()) {

@@ -1,4 +1,5 @@
 #include "common/fileservices.h"
+#include "language/helpwindows.h"
 #include "model/characters.h"
 #include "workspace/form1.h"
 #include "workspace/numberrules.h"
@@ -188,9 +189,9 @@ void Form1::UpdateDteColumn() {
 }
 
 void Form1::opz34_Click() {
-    ReadmeWin->Text1.setText(tblfilecontent);
-    ReadmeWin->Frame1.setCaption(QString());
-    ReadmeWin->show();
+    helpWindows().ReadmeWin->Text1.setText(tblfilecontent);
+    helpWindows().ReadmeWin->Frame1.setCaption(QString());
+    helpWindows().ReadmeWin->show();
 }
 
 void Form1::insertDtePair(int pane) {

@@ -1,4 +1,5 @@
 #include "../gui/runningprogram.h"
+#include "language/helpwindows.h"
 #include "qt/systemintegration.h"
 #include "qt/textboxwidgets.h"
 #include "states/statesession.h"
@@ -459,9 +460,9 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
          [&] { return f.states().StateFolder.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_DIALOG"},
         {"StateNames", [&] { click(f.fileopzstate3); },
          [&] { return f.states().StateNames.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_DIALOG"},
-        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); },
+        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.helpWindows().ReadmeWin.ifLoaded(); },
          "_NET_WM_WINDOW_TYPE_DIALOG"},
-        {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); },
+        {"frmAbout", [&] { click(f.help2); }, [&] { return f.helpWindows().frmAbout.ifLoaded(); },
          "_NET_WM_WINDOW_TYPE_DIALOG"},
         {"Popup", [&] { dispatchUserEvent([&] { f.max1.userClick(); }); },
          [&] { return f.Popup.ifLoaded(); }, "_NET_WM_WINDOW_TYPE_UTILITY"},
@@ -632,7 +633,7 @@ void DesktopTest::escapeFromTheKeyboardClicksTheCancelButton() {
     };
     Form1& f = *p.form;
     const Case cases[] = {
-        {&Form1::help2, [&] { return f.frmAbout.ifLoaded(); }, true},
+        {&Form1::help2, [&] { return f.helpWindows().frmAbout.ifLoaded(); }, true},
         {&Form1::edit4, [&] { return f.Find.ifLoaded(); }, false},
     };
     for (const Case& c : cases) {
@@ -751,8 +752,9 @@ void DesktopTest::tabMovesTheFocusInTabOrderInEveryWindow() {
          [&] { return f.states().StateNames.ifLoaded(); }},
         {"StateFolder", [&] { click(f.fileopzstate2); },
          [&] { return f.states().StateFolder.ifLoaded(); }},
-        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); }},
-        {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); }},
+        {"ReadmeWin", [&] { click(f.help1); },
+         [&] { return f.helpWindows().ReadmeWin.ifLoaded(); }},
+        {"frmAbout", [&] { click(f.help2); }, [&] { return f.helpWindows().frmAbout.ifLoaded(); }},
         {"Popup", [&] { dispatchUserEvent([&] { f.max2.userClick(); }); },
          [&] { return f.Popup.ifLoaded(); }},
     };
@@ -823,8 +825,10 @@ void DesktopTest::enterPressesTheFocusedButton() {
          [&] { return f.states().StateNames.ifLoaded(); }, "OKButton"},
         {"StateFolder", [&] { click(f.fileopzstate2); },
          [&] { return f.states().StateFolder.ifLoaded(); }, "CancelButton"},
-        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); }, "Command1"},
-        {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); }, nullptr},
+        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.helpWindows().ReadmeWin.ifLoaded(); },
+         "Command1"},
+        {"frmAbout", [&] { click(f.help2); }, [&] { return f.helpWindows().frmAbout.ifLoaded(); },
+         nullptr},
     };
     for (const Case& c : cases) {
         c.open();
@@ -907,7 +911,7 @@ void DesktopTest::theReadmeWindowIsCentredWithItsFrame() {
     RunningProgram p;
     QVERIFY(QTest::qWaitForWindowExposed(p.view));
     click(p.form->help1);
-    Form* form = p.form->ReadmeWin.ifLoaded();
+    Form* form = p.form->helpWindows().ReadmeWin.ifLoaded();
     QVERIFY(form && form->visible());
     FormView* view = p.platform.viewOf(*form);
     QVERIFY(view && QTest::qWaitForWindowExposed(view));

@@ -1,6 +1,7 @@
 // The about box on the real view: the link's hover, the line breaks of the description, and
 // Enter and Esc.
 
+#include "language/helpwindows.h"
 #include "runningprogram.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 
 AboutForm& openAbout(RunningProgram& p) {
     dispatchUserEvent([&p] { p.form->help2.userClick(); });
-    return *p.form->frmAbout;
+    return *p.form->helpWindows().frmAbout;
 }
 
 void movePointer(QWidget* widget) {
@@ -67,7 +68,7 @@ void AboutViewTest::enterAndEscCloseTheBox() {
         QVERIFY(view);
         QTest::keyClick(view, key);
         QCoreApplication::processEvents();
-        QVERIFY(!p.form->frmAbout.isLoaded());
+        QVERIFY(!p.form->helpWindows().frmAbout.isLoaded());
     }
 }
 

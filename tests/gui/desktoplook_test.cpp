@@ -1,6 +1,7 @@
 // How the view looks on this desktop: system colours, frames, labels, fonts, the icon and Qt's
 // own texts in the system's language.
 
+#include "language/helpwindows.h"
 #include "qt/controlbinding.h"
 #include "qt/simplewidgets.h"
 #include "qt/systemintegration.h"
@@ -152,7 +153,7 @@ void DesktopLookTest::framesKeepTheirBorderAboveTheControlsInside() {
         {&Form1::edit4, [](Form1& f) -> Form& { return *f.Find; }},
         {&Form1::fileopzstate2, [](Form1& f) -> Form& { return *f.states().StateFolder; }},
         {&Form1::fileopzstate3, [](Form1& f) -> Form& { return *f.states().StateNames; }},
-        {&Form1::help2, [](Form1& f) -> Form& { return *f.frmAbout; }},
+        {&Form1::help2, [](Form1& f) -> Form& { return *f.helpWindows().frmAbout; }},
     };
     for (const auto& w : windows) {
         RunningProgram p{QStringLiteral("eng")};
@@ -291,8 +292,9 @@ void DesktopLookTest::everyWindowShowsTheProgramIcon() {
     QApplication::setWindowIcon(icon);
     RunningProgram p;
     dispatchUserEvent([&] { p.form->help2.userClick(); });
-    for (QWidget* window : {static_cast<QWidget*>(p.view),
-                            static_cast<QWidget*>(p.platform.viewOf(*p.form->frmAbout))}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(p.view),
+          static_cast<QWidget*>(p.platform.viewOf(*p.form->helpWindows().frmAbout))}) {
         QVERIFY(window);
         QCOMPARE(window->windowIcon().pixmap(QSize(32, 32)).toImage(), picture);
     }

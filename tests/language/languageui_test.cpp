@@ -2,6 +2,7 @@
 // every window, the read-me item and the about box.
 
 #include "fixture.h"
+#include "language/helpwindows.h"
 #include "locales.h"
 #include "platform/systemnames.h"
 #include "states/statesession.h"
@@ -125,7 +126,7 @@ TEST_F(FirstStart, ItalianKeepsTheDesignTextsEvenWhereTheFileDiffers) {
     Form1& f = start();
     EXPECT_EQ(f.filemenu1.caption(), QStringLiteral("&Apri file testo 1"));
     EXPECT_FALSE(f.contextmenu.isLoaded()) << "no texts were applied";
-    EXPECT_FALSE(f.ReadmeWin.isLoaded());
+    EXPECT_FALSE(f.helpWindows().ReadmeWin.isLoaded());
 }
 
 TEST_F(FirstStart, ASavedCodeDecidesAndTheLocaleIsNotAsked) {
@@ -180,7 +181,7 @@ TEST_F(LanguageItems, EachItemTicksAppliesAndSaves) {
         EXPECT_EQ(lingua(), QLatin1String(c.language->code));
         EXPECT_EQ(f.Label1.caption(), text(c.language->text1Title));
         EXPECT_EQ(f.contextmenu->elimina2.caption(), text(c.language->deleteItem));
-        EXPECT_EQ(f.ReadmeWin->Frame1.caption(), text(c.language->readmeLab));
+        EXPECT_EQ(f.helpWindows().ReadmeWin->Frame1.caption(), text(c.language->readmeLab));
         // Message boxes and dialogs use the language in force from now on.
         EXPECT_EQ(f.InterfaceText(QStringLiteral("WIN_TEXT1_LAB")) + QStringLiteral("):"),
                   text(c.language->text1Title));
@@ -236,7 +237,7 @@ TEST_F(AppliedTexts, AnEnglishStartSetsEveryKindOfText) {
         {f.Text1.text(), "Welcome to Trelvane, a program by Ossiran"},
         {f.contextmenu->annulla1.caption(), "Undo"},
         {f.contextmenu->apri2.caption(), "Open File"},
-        {f.ReadmeWin->Frame1.caption(), "readme.txt"},
+        {f.helpWindows().ReadmeWin->Frame1.caption(), "readme.txt"},
         {f.states().LoadDialog->caption(), "Loading..."},
         {f.states().LoadDialog->Command1.caption(), "Cancel"},
         // Never translated.
@@ -250,14 +251,14 @@ TEST_F(AppliedTexts, AnEnglishStartSetsEveryKindOfText) {
         {f.num1.toolTipText(), "Restituisce il numero di caratteri di cui è costituito il blocco "
                                "di testo"},
         {f.contextmenu->root1.caption(), "Modifica per testo 1"},
-        {f.ReadmeWin->Command1.caption(), "&OK"},
+        {f.helpWindows().ReadmeWin->Command1.caption(), "&OK"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.actual, text(c.expected));
     }
     // The windows exist hidden; no state but texts changed.
     EXPECT_FALSE(f.contextmenu->visible());
-    EXPECT_FALSE(f.ReadmeWin->visible());
+    EXPECT_FALSE(f.helpWindows().ReadmeWin->visible());
     EXPECT_FALSE(f.states().LoadDialog->visible());
     EXPECT_FALSE(f.edit2.enabled());
     EXPECT_FALSE(f.filerecenti11.enabled());
@@ -305,7 +306,7 @@ TEST_F(AppliedTexts, WithoutTheLanguageFileEveryPlaceShowsZeroAndTheFileIsCreate
     for (const QString& shown :
          {f.filemenu.caption(), f.help2.caption(), f.Label1.caption(), f.Label2.toolTipText(),
           f.rem1.text(), f.Text1.text(), f.contextmenu->seleziona1.caption(),
-          f.ReadmeWin->Frame1.caption(), f.states().LoadDialog->Label3.caption()}) {
+          f.helpWindows().ReadmeWin->Frame1.caption(), f.states().LoadDialog->Label3.caption()}) {
         EXPECT_TRUE(shown == QStringLiteral("0") || shown == QStringLiteral("0):"))
             << shown.toStdString();
     }
@@ -402,12 +403,12 @@ TEST_F(ReadmeWindow, ShowsTheReadmeOfTheTickedLanguage) {
         SCOPED_TRACE(c.frame);
         c.item->userClick();
         f.help1.userClick();
-        ASSERT_TRUE(f.ReadmeWin.isLoaded());
-        EXPECT_TRUE(f.ReadmeWin->visible());
-        EXPECT_EQ(f.ReadmeWin->Text1.text(), c.shown);
-        EXPECT_EQ(f.ReadmeWin->Frame1.caption(), text(c.frame));
-        f.ReadmeWin->Command1.userClick();
-        EXPECT_FALSE(f.ReadmeWin.isLoaded());
+        ASSERT_TRUE(f.helpWindows().ReadmeWin.isLoaded());
+        EXPECT_TRUE(f.helpWindows().ReadmeWin->visible());
+        EXPECT_EQ(f.helpWindows().ReadmeWin->Text1.text(), c.shown);
+        EXPECT_EQ(f.helpWindows().ReadmeWin->Frame1.caption(), text(c.frame));
+        f.helpWindows().ReadmeWin->Command1.userClick();
+        EXPECT_FALSE(f.helpWindows().ReadmeWin.isLoaded());
     }
     EXPECT_TRUE(platform.boxes.empty());
 }
@@ -421,20 +422,20 @@ TEST_F(ReadmeWindow, AMissingFileIsReportedAndTheWindowOpensEmpty) {
     ASSERT_EQ(platform.boxes.size(), 1u);
     EXPECT_TRUE(platform.boxes[0].text.contains(path));
     EXPECT_EQ(platform.boxes[0].style, MsgBox::Critical);
-    EXPECT_TRUE(f.ReadmeWin->visible());
-    EXPECT_TRUE(f.ReadmeWin->Text1.text().isEmpty());
+    EXPECT_TRUE(f.helpWindows().ReadmeWin->visible());
+    EXPECT_TRUE(f.helpWindows().ReadmeWin->Text1.text().isEmpty());
 }
 
 TEST_F(ReadmeWindow, TheFrameNamesTheReadmeAfterTheTableViewOrARecreation) {
     Form1& f = start();
     f.opz24.userClick();
     // The table view empties the caption; a closed window comes back with its design caption.
-    f.ReadmeWin->Frame1.setCaption(QString());
+    f.helpWindows().ReadmeWin->Frame1.setCaption(QString());
     f.help1.userClick();
-    EXPECT_EQ(f.ReadmeWin->Frame1.caption(), text(kSpanish.readmeLab));
-    f.ReadmeWin->close();
+    EXPECT_EQ(f.helpWindows().ReadmeWin->Frame1.caption(), text(kSpanish.readmeLab));
+    f.helpWindows().ReadmeWin->close();
     f.help1.userClick();
-    EXPECT_EQ(f.ReadmeWin->Frame1.caption(), text(kSpanish.readmeLab));
+    EXPECT_EQ(f.helpWindows().ReadmeWin->Frame1.caption(), text(kSpanish.readmeLab));
 }
 
 // ---------------------------------------------------------------- about box
@@ -461,8 +462,8 @@ TEST_F(AboutBox, OpensWithTheTextsOfTheLanguageInForceAndItsLink) {
         SCOPED_TRACE(c.path);
         c.item->userClick();
         f.help2.userClick();
-        ASSERT_TRUE(f.frmAbout.isLoaded());
-        AboutForm& about = *f.frmAbout;
+        ASSERT_TRUE(f.helpWindows().frmAbout.isLoaded());
+        AboutForm& about = *f.helpWindows().frmAbout;
         EXPECT_TRUE(about.visible());
         EXPECT_EQ(about.caption(), QStringLiteral("Info su Trelvane"));
         EXPECT_EQ(about.Frame1.caption(), QStringLiteral("Trelvane - Versione 1.1.1"));
@@ -479,7 +480,7 @@ TEST_F(AboutBox, OpensWithTheTextsOfTheLanguageInForceAndItsLink) {
         ASSERT_EQ(platform.openedUrls.size(), 1u);
         EXPECT_EQ(platform.openedUrls[0], kHost + QLatin1String(c.path));
         about.cmdOK.userClick();
-        EXPECT_FALSE(f.frmAbout.isLoaded());
+        EXPECT_FALSE(f.helpWindows().frmAbout.isLoaded());
     }
 }
 
@@ -487,10 +488,10 @@ TEST_F(AboutBox, TheLinkFollowsTheLanguageChosenWhileTheBoxIsOpen) {
     Form1& f = start();
     f.help2.userClick();
     f.opz22.userClick();
-    EXPECT_EQ(f.frmAbout->Label2.caption(),
+    EXPECT_EQ(f.helpWindows().frmAbout->Label2.caption(),
               QStringLiteral("Homepage: ") + kHost + QStringLiteral("/it/TLV/"))
         << "the texts are set once, when the box opens";
-    f.frmAbout->Label2.userClick();
+    f.helpWindows().frmAbout->Label2.userClick();
     ASSERT_EQ(platform.openedUrls.size(), 1u);
     EXPECT_EQ(platform.openedUrls[0], kHost + QStringLiteral("/it/TLV/en/"));
 }
@@ -498,7 +499,7 @@ TEST_F(AboutBox, TheLinkFollowsTheLanguageChosenWhileTheBoxIsOpen) {
 TEST_F(AboutBox, TheLinkUnderlinesWhileThePointerIsOnIt) {
     Form1& f = start();
     f.help2.userClick();
-    AboutForm& about = *f.frmAbout;
+    AboutForm& about = *f.helpWindows().frmAbout;
     about.Label2.userMouseMove();
     EXPECT_TRUE(about.Label2.fontUnderline());
     // Leaving the link directly onto the other labels, the logo or the button keeps it.
@@ -521,11 +522,11 @@ TEST_F(AboutBox, TheLinkUnderlinesWhileThePointerIsOnIt) {
 TEST_F(AboutBox, EnterAndEscCloseItAndExitClosesItInOrder) {
     Form1& f = start();
     f.help2.userClick();
-    EXPECT_TRUE(f.frmAbout->cmdOK.isDefault());
-    EXPECT_TRUE(f.frmAbout->cmdOK.isCancel());
+    EXPECT_TRUE(f.helpWindows().frmAbout->cmdOK.isDefault());
+    EXPECT_TRUE(f.helpWindows().frmAbout->cmdOK.isCancel());
     // Deactivate gives the focus back to the box.
-    f.frmAbout->userDeactivate();
-    EXPECT_EQ(platform.focused, &f.frmAbout->cmdOK);
+    f.helpWindows().frmAbout->userDeactivate();
+    EXPECT_EQ(platform.focused, &f.helpWindows().frmAbout->cmdOK);
 
     f.help1.userClick();
     platform.destroyedForms.clear();
@@ -575,14 +576,14 @@ TEST(LocaleTexts, EveryLanguageShowsItsAccentsUnderUtf8AndLegacyLocales) {
         f.opz24.userClick();
         EXPECT_EQ(f.editmnu.caption(), text("&Edición"));
         f.help1.userClick();
-        EXPECT_TRUE(f.ReadmeWin->Text1.text().contains(text("ñ")));
-        f.ReadmeWin->Command1.userClick();
+        EXPECT_TRUE(f.helpWindows().ReadmeWin->Text1.text().contains(text("ñ")));
+        f.helpWindows().ReadmeWin->Command1.userClick();
         f.opz21.userClick();
         EXPECT_EQ(f.opz41.caption(), text("&Modalità"));
         f.help1.userClick();
-        EXPECT_EQ(f.ReadmeWin->Text1.text(),
+        EXPECT_EQ(f.helpWindows().ReadmeWin->Text1.text(),
                   QString::fromUtf8(readBytes(source + QStringLiteral("LEGGIMI.txt"))));
-        f.ReadmeWin->Command1.userClick();
+        f.helpWindows().ReadmeWin->Command1.userClick();
         f.opz22.userClick();
         EXPECT_EQ(f.editmnu.caption(), text("&Edit"));
         // A key the file lacks is written back, in the file's UTF-8.

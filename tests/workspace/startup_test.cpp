@@ -1,3 +1,4 @@
+#include "language/helpwindows.h"
 #include "model/dispatcher.h"
 #include "model/runtimeerror.h"
 #include "states/statesession.h"
@@ -335,8 +336,10 @@ TEST_F(StartFixture, EachWindowCarriesTheKindOfItsDesign) {
          false},
         {&*f.states().StateNames, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner,
          false},
-        {&*f.ReadmeWin, FormBorder::FixedDialog, true, true, StartUpPosition::CenterScreen, false},
-        {&*f.frmAbout, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
+        {&*f.helpWindows().ReadmeWin, FormBorder::FixedDialog, true, true,
+         StartUpPosition::CenterScreen, false},
+        {&*f.helpWindows().frmAbout, FormBorder::FixedDialog, true, true,
+         StartUpPosition::CenterOwner, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form->name().toStdString());

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "language/helpwindows.h"
 
 #include <gtest/gtest.h>
 
@@ -152,11 +153,11 @@ TEST_F(Tables, DteHandlingFillsAndEmptiesTheColumnAndIsRefusedInLineModeAnd640) 
 TEST_F(Tables, TheTableViewShowsTheRawText) {
     loadTable("table_cr.tbl");
     form.opz34.userClick();
-    ASSERT_TRUE(form.ReadmeWin.isLoaded());
-    EXPECT_TRUE(form.ReadmeWin->visible());
-    EXPECT_EQ(form.ReadmeWin->Text1.text(), form.tblfilecontent);
-    EXPECT_TRUE(form.ReadmeWin->Text1.locked());
-    EXPECT_TRUE(form.ReadmeWin->Frame1.caption().isEmpty());
+    ASSERT_TRUE(form.helpWindows().ReadmeWin.isLoaded());
+    EXPECT_TRUE(form.helpWindows().ReadmeWin->visible());
+    EXPECT_EQ(form.helpWindows().ReadmeWin->Text1.text(), form.tblfilecontent);
+    EXPECT_TRUE(form.helpWindows().ReadmeWin->Text1.locked());
+    EXPECT_TRUE(form.helpWindows().ReadmeWin->Frame1.caption().isEmpty());
 }
 
 class PairInsertion : public Tables {
