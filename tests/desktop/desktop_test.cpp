@@ -24,6 +24,17 @@
 
 using namespace trelvane;
 
+// This tier runs beside the other suites, and on a busy machine the X server and the window
+// manager can take more than QTest's 5 s to settle a window: every wait here allows 20 s. A wait
+// ends as soon as what it waits for holds, so a passing run takes no longer.
+constexpr int kDesktopWaitMs = 20000;
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, kDesktopWaitMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, kDesktopWaitMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, kDesktopWaitMs)
+
 namespace {
 // Counts the activations a window receives, however briefly it keeps them.
 class ActivationSpy final : public QObject {
