@@ -6,8 +6,7 @@
 namespace trelvane {
 
 namespace {
-// The least gap opened for an edit: at 16 MB a key in the middle moves 8 million characters,
-// so a gap of a sixteenth of the text makes the copy that widens it rare.
+// The least gap opened when the text outgrows its buffer.
 constexpr qsizetype kMinimumGap = 4096;
 } // namespace
 
@@ -104,12 +103,17 @@ void TextContent::replace(qsizetype position, qsizetype removed, QStringView ins
     }
     const qsizetype shift = inserted.size() - removed;
     if (shift > gapLength()) {
-        // Too little gap: the gap to the end, the buffer widened there, the gap back.
+        // Too little gap: the gap to the end, where it is the string's spare room, widened
+        // there by half the text when that is too little, then back.
         const qsizetype length = size();
-        const qsizetype total = length + shift + std::max(kMinimumGap, (length + shift) / 16);
+        const qsizetype need = length + shift;
         moveGap(length);
-        m_buffer.resize(m_gapStart);
-        m_buffer.reserve(total);
+        m_buffer.resize(length);
+        qsizetype total = m_buffer.capacity();
+        if (total < need) {
+            total = need + std::max(kMinimumGap, need / 2);
+            m_buffer.reserve(total);
+        }
         m_buffer.resize(total);
         m_gapEnd = total;
     }
