@@ -1,4 +1,4 @@
-#include "workspace/form1.h"
+#include "common/sharedservices.h"
 
 namespace trelvane {
 
@@ -6,21 +6,21 @@ namespace trelvane {
 // of several texts looks them up one statement after another, first piece first: a missing key is
 // written back to the language file in that order.
 
-void Form1::ShowFileNotFoundError(const QString& path) {
+void SharedServices::ShowFileNotFoundError(const QString& path) {
     const QString before = InterfaceText(QStringLiteral("ERR53MSG-1"));
     const QString after = InterfaceText(QStringLiteral("ERR53MSG-2"));
     msgBox(before + path + after, MsgBox::Critical | MsgBox::OkOnly);
 }
 
-void Form1::ShowInvalidValueError() {
+void SharedServices::ShowInvalidValueError() {
     msgBox(InterfaceText(QStringLiteral("ERR380MSG")), MsgBox::Critical | MsgBox::OkOnly);
 }
 
-void Form1::ShowWriteError() {
+void SharedServices::ShowWriteError() {
     msgBox(InterfaceText(QStringLiteral("ERR75MSG-ONSAVE")), MsgBox::Critical | MsgBox::OkOnly);
 }
 
-void Form1::ShowStateFormatError() {
+void SharedServices::ShowStateFormatError() {
     msgBox(InterfaceText(QStringLiteral("ERR_SSTATE_FORMAT")), MsgBox::Critical | MsgBox::OkOnly);
 }
 

@@ -101,8 +101,13 @@ QString FileSettingsStore::getSetting(const QString& app, const QString& section
         return QString();
     }
     ScratchSettings scratch(bytes);
-    return scratch.ok() ? scratch.settings().value(settingsKey(section, key)).toString()
-                        : QString();
+    if (scratch.ok()) {
+        return scratch.settings().value(settingsKey(section, key)).toString();
+    }
+    // No room for the private copy (a full temporary folder): the file itself, read only.
+    return QSettings(fileFor(app), QSettings::IniFormat)
+        .value(settingsKey(section, key))
+        .toString();
 }
 
 void FileSettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,

@@ -16,11 +16,12 @@ const QString kSevenBlanks = QStringLiteral("       ");
     name(*this, parent, QStringLiteral(#name), caption, QStringLiteral(key))
 
 Form1::Form1(Platform& platform)
-    : Form(platform.windows(), QStringLiteral("Form1")), CTL(Frame1, nullptr), CTL(Label1, &Frame1),
-      TXT(boxtesto1, &Frame1, true), CTL(Label2, &Frame1), TXT(num1, &Frame1, false),
-      CTL(Command1, &Frame1), CTL(Label11, &Frame1), TXT(rem1, &Frame1, false),
-      CTL(Label3, &Frame1), TXT(max1, &Frame1, false), CTL(Frame2, &Frame1), CTL(Check3, &Frame2),
-      CTL(Label13, &Frame2), CTL(Check1, &Frame2), CTL(Label15, &Frame2), CTL(Label10, &Frame1),
+    : Form(platform.windows(), QStringLiteral("Form1")), SharedServices(platform),
+      CTL(Frame1, nullptr), CTL(Label1, &Frame1), TXT(boxtesto1, &Frame1, true),
+      CTL(Label2, &Frame1), TXT(num1, &Frame1, false), CTL(Command1, &Frame1),
+      CTL(Label11, &Frame1), TXT(rem1, &Frame1, false), CTL(Label3, &Frame1),
+      TXT(max1, &Frame1, false), CTL(Frame2, &Frame1), CTL(Check3, &Frame2), CTL(Label13, &Frame2),
+      CTL(Check1, &Frame2), CTL(Label15, &Frame2), CTL(Label10, &Frame1),
       TXT(boxtesto2, nullptr, true), CTL(Label7, &Frame1), TXT(num2, nullptr, false),
       CTL(Command2, &Frame1), CTL(Label12, &Frame1), TXT(rem2, &Frame1, false),
       CTL(Label6, &Frame1), TXT(max2, nullptr, false), CTL(Frame3, &Frame1), CTL(Check2, &Frame3),

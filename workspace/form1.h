@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sharedservices.h"
 #include "language/about.h"
 #include "language/readmewin.h"
 #include "model/form.h"
@@ -24,7 +25,7 @@ class StateSession;
 // The main window: the two panes, their counter rows, the notes row, the status bar, the DTE
 // column and the menu bar, and the program's working state as public members. Each subsystem
 // defines its handlers of Form1 in its own folder.
-class Form1 final : public Form {
+class Form1 final : public Form, public SharedServices {
 public:
     explicit Form1(Platform& platform);
     ~Form1() override;
@@ -63,7 +64,7 @@ public:
     QString nonsalvato2;
     qint16 popupcalled = 0;
     qint16 ultimomodificato = 0;
-    QString linguaselez;
+    // linguaselez, the interface language, is kept with the shared services.
     QString winver;
 
     // ---- base layout: the main window's layout as designed, in twips, recorded once at
@@ -326,28 +327,6 @@ private:
     qint32 m_designLabel1Left = 0;
 
 public:
-    // ---- interface texts and settings ----
-    // The interface text of `key` in the language in force (default "0", written back).
-    QString InterfaceText(const QString& key);
-    // The same in a named section.
-    QString InterfaceText(const QString& section, const QString& key);
-    QString langFilePath() const;
-    QString getSetting(const QString& section, const QString& key) const;
-    void saveSetting(const QString& section, const QString& key, const QString& value);
-    int msgBox(const QString& text, int style, const QString& title = QString());
-
-    // ---- whole-file services and error boxes ----
-    QString LeggiFile(const QString& File);
-    // LeggiFile for one of the program's own files (a read-me), shipped in UTF-8.
-    QString LeggiFileProgramma(const QString& File);
-    // Throws RuntimeError: 53 for a missing file, another number for any other failure.
-    QString LeggiFileRecente(const QString& File);
-    void ScriviFile(QString& File, const QString& Cosasalvo);
-    void ShowFileNotFoundError(const QString& path);
-    void ShowInvalidValueError();
-    void ShowWriteError();
-    void ShowStateFormatError();
-
     // ---- start-up and exit ----
     void filemenu7_Click();
 

@@ -265,3 +265,17 @@ TEST_F(FullDisk, WithRoomAgainTheSavesGoThroughAndLeaveNothingBeside) {
 }
 
 } // namespace
+
+TEST_F(FullDisk, SettingsReadWhereTheTemporaryFolderIsFull) {
+    const auto disk = diskWithOldFiles(0, 3);
+    if (!disk->mounted()) {
+        GTEST_SKIP() << "tmpfs cannot be mounted here: " << disk->error().toStdString();
+    }
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk->folder()));
+    const QString value =
+        FileSettingsStore(disk->path("Trelvane.ini"))
+            .getSetting(applicationTitle(), QStringLiteral("Recent"), QStringLiteral("key2"));
+    before.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before);
+    EXPECT_EQ(value, QString(30, QChar(u'v')));
+}
