@@ -72,6 +72,13 @@ qsizetype TextContent::lastIndexOf(char16_t c, qsizetype from) const {
     return from < 0 ? -1 : d.first(from + 1).lastIndexOf(QChar(c));
 }
 
+void TextContent::copyOut(qsizetype position, qsizetype length, QChar* to) const {
+    const QChar* d = m_buffer.constData();
+    const qsizetype head = std::clamp<qsizetype>(m_gapStart - position, 0, length);
+    std::copy(d + position, d + position + head, to);
+    std::copy(d + position + head + gapLength(), d + position + length + gapLength(), to + head);
+}
+
 void TextContent::moveGap(qsizetype position) const {
     if (position == m_gapStart) {
         return;
@@ -103,19 +110,30 @@ void TextContent::replace(qsizetype position, qsizetype removed, QStringView ins
     }
     const qsizetype shift = inserted.size() - removed;
     if (shift > gapLength()) {
-        // Too little gap: the gap to the end, where it is the string's spare room, widened
-        // there by half the text when that is too little, then back.
         const qsizetype length = size();
         const qsizetype need = length + shift;
-        moveGap(length);
-        m_buffer.resize(length);
-        qsizetype total = m_buffer.capacity();
-        if (total < need) {
-            total = need + std::max(kMinimumGap, need / 2);
-            m_buffer.reserve(total);
+        const qsizetype cut = position + removed;
+        if (m_buffer.isDetached() && m_buffer.capacity() >= need) {
+            // The string has spare room (whole() leaves the gap there): the gap to the end,
+            // widened over that room, and back to the edit below.
+            moveGap(length);
+            m_buffer.resize(length);
+            m_buffer.resize(m_buffer.capacity());
+            m_gapEnd = m_buffer.size();
+        } else {
+            // A new buffer, wider by half the text, the gap opened at the edit as the text is
+            // copied over: one copy, however far the gap was.
+            const qsizetype total = need + std::max(kMinimumGap, need / 2);
+            QString grown(total, Qt::Uninitialized);
+            const qsizetype newGapEnd = total - (length - cut);
+            QChar* g = grown.data();
+            copyOut(0, cut, g);
+            copyOut(cut, length - cut, g + newGapEnd);
+            m_moved += length;
+            m_buffer = std::move(grown);
+            m_gapStart = cut;
+            m_gapEnd = newGapEnd;
         }
-        m_buffer.resize(total);
-        m_gapEnd = total;
     }
     // The gap to the end of the removed stretch, then widened over it.
     moveGap(position + removed);

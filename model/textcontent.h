@@ -37,13 +37,16 @@ public:
     void assign(QString text);
     void append(QStringView chunk) { replace(size(), 0, chunk); }
 
-    // How many characters the gap has moved in all, for tests and measurements.
+    // How many characters the gap's moves and the buffer's widenings have moved in all, for
+    // tests and measurements.
     qint64 movedUnits() const { return m_moved; }
 
 private:
     qsizetype gapLength() const { return m_gapEnd - m_gapStart; }
     // The gap to `position`, moving the characters between; the buffer keeps its size.
     void moveGap(qsizetype position) const;
+    // Copies text [position, position + length) to `to`, around the gap.
+    void copyOut(qsizetype position, qsizetype length, QChar* to) const;
 
     // The text is [0, m_gapStart) and [m_gapEnd, size) of the buffer; the gap between holds
     // nothing of it. With no gap, the buffer is the text.

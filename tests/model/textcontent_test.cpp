@@ -243,8 +243,9 @@ TEST(TextContent, KeysAtOnePlaceOfALongTextMoveNoOtherCharacter) {
         box.userKeyPress(u'x');
     }
     box.userKeyPress(KeyCode::Backspace);
-    // The first key moves the half after the caret once; every other key moves nothing.
-    EXPECT_LE(box.content().movedUnits(), (1 << 19) + 1000);
+    // The first key copies the text once into a buffer with a gap; every other key moves
+    // nothing.
+    EXPECT_LE(box.content().movedUnits(), (1 << 20) + 1000);
     const qint64 moved = box.content().movedUnits();
     box.setSelStart((1 << 19) - 100);
     box.userKeyPress(u'y');
