@@ -36,10 +36,16 @@ std::pair<qsizetype, qsizetype> braceBounded(const TextContent& text, qsizetype 
 }
 
 qint64 surrogatePairsStartingIn(const TextContent& text, qsizetype from, qsizetype to) {
+    const qsizetype first = std::max<qsizetype>(from, 0);
     const qsizetype last = std::min(to, text.size() - 1);
+    if (last <= first) {
+        return 0;
+    }
+    // The pairs' halves: [first, last] read as one piece.
+    const char16_t* t = text.view(first, last + 1 - first).utf16();
     qint64 pairs = 0;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < last; ++i) {
-        pairs += text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate();
+    for (qsizetype i = 0; i < last - first; ++i) {
+        pairs += QChar::isHighSurrogate(t[i]) && QChar::isLowSurrogate(t[i + 1]);
     }
     return pairs;
 }
