@@ -63,4 +63,12 @@ void Control::setFocus() {
     m_form.windowSystem().setFocus(*this);
 }
 
+int Control::tabIndex() const {
+    return m_form.tabIndexOf(*this);
+}
+
+void Control::setTabIndex(int index) {
+    m_form.moveInTabOrder(*this, index);
+}
+
 } // namespace trelvane

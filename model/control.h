@@ -34,6 +34,8 @@ enum class Property {
     Shortcut,
     // A shown form asked to come to the front and take the activation.
     Activation,
+    // The order in which Tab moves the focus through a form's controls.
+    TabIndex,
 };
 
 // Colours as the toolkit stores them: 0x00BBGGRR for a fixed colour, or a system colour.
@@ -127,6 +129,14 @@ public:
 
     // Asks the window system to give this control the keyboard focus.
     void setFocus();
+
+    // The control's place in its form's tab order, 0 first: Tab and Shift+Tab move the focus to
+    // the next or previous control that can take it. Controls start in the order their form
+    // creates them, the order of its design.
+    int tabIndex() const;
+    // Moves the control to `index` in the order (kept within the form's controls); the others
+    // keep their order around it.
+    void setTabIndex(int index);
 
     // The mouse pointer moved over the control; raises MouseMove while it is enabled.
     void userMouseMove() {

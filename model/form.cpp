@@ -2,6 +2,8 @@
 
 #include "model/runtimeerror.h"
 
+#include <algorithm>
+
 namespace trelvane {
 
 Form::Form(WindowSystem& windows, QString name) : m_windows(windows), m_name(std::move(name)) {}
@@ -22,6 +24,25 @@ MenuItem* Form::menuItem(const QString& name) const {
         }
     }
     return nullptr;
+}
+
+int Form::tabIndexOf(const Control& control) const {
+    const auto it = std::find(m_tabOrder.begin(), m_tabOrder.end(), &control);
+    return it == m_tabOrder.end() ? -1 : static_cast<int>(it - m_tabOrder.begin());
+}
+
+void Form::moveInTabOrder(Control& control, int index) {
+    const int from = tabIndexOf(control);
+    if (from < 0) {
+        return;
+    }
+    const int to = std::clamp(index, 0, static_cast<int>(m_tabOrder.size()) - 1);
+    if (to == from) {
+        return;
+    }
+    m_tabOrder.erase(m_tabOrder.begin() + from);
+    m_tabOrder.insert(m_tabOrder.begin() + to, &control);
+    notify(Property::TabIndex);
 }
 
 void Form::registerMenuItem(MenuItem& m) {

@@ -68,6 +68,10 @@ public:
     WindowSystem& windowSystem() const { return m_windows; }
 
     const std::vector<Control*>& controls() const { return m_controls; }
+    // The controls in tab order (TabIndex 0 first).
+    const std::vector<Control*>& tabOrder() const { return m_tabOrder; }
+    int tabIndexOf(const Control& control) const;
+    void moveInTabOrder(Control& control, int index);
     const std::vector<MenuItem*>& menus() const { return m_menus; }
     Control* control(const QString& name) const;
     MenuItem* menuItem(const QString& name) const;
@@ -160,7 +164,10 @@ public:
     void load() { Load(); }
 
     // Registration, used by the constructors of controls and menu items.
-    void registerControl(Control& c) { m_controls.push_back(&c); }
+    void registerControl(Control& c) {
+        m_controls.push_back(&c);
+        m_tabOrder.push_back(&c);
+    }
     void registerMenuItem(MenuItem& m);
 
     // Set by the holder of a form that destroys it when closed.
@@ -197,6 +204,7 @@ private:
     int m_frameHeight = 0;
     Color m_backColor = SystemColor::ButtonFace;
     std::vector<Control*> m_controls;
+    std::vector<Control*> m_tabOrder;
     std::vector<MenuItem*> m_menus;
     std::vector<MenuItem*> m_allMenuItems;
     FormObserver* m_observer = nullptr;

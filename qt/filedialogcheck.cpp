@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringList>
 
 namespace trelvane {
@@ -68,11 +69,10 @@ FileDialogCheck checkFileDialogChoice(const FileDialogOptions& options, bool sav
     FileDialogCheck check;
     check.path = typed;
     if (!options.defaultExtension.isEmpty() && !hasExtension(typed)) {
-        // A save name without an extension gets the default one; an open takes the name as
-        // typed when that file exists, else the name with the default extension when that one
-        // does.
+        // A name without an extension gets the default one: always on the save side; on the
+        // open side where that file exists (else the name as typed, which may exist).
         const QString extended = withExtension(typed, options.defaultExtension);
-        if (save || (!QFileInfo::exists(typed) && QFileInfo::exists(extended))) {
+        if (save || QFileInfo::exists(extended)) {
             check.path = extended;
         }
     }
@@ -93,7 +93,9 @@ FileDialogCheck checkFileDialogChoice(const FileDialogOptions& options, bool sav
                          QFileInfo(typed).fileName()));
     }
     if (options.noReadOnlyReturn && info.exists()) {
-        if (isReadOnlyInfo(info)) {
+        // A file no write can reach is read-only: by its rights, or on a read-only file system.
+        if (isReadOnlyInfo(info) ||
+            (info.isFile() && QStorageInfo(info.absolutePath()).isReadOnly())) {
             return refuse(ownText(OwnText::ReadOnlyFile, language, info.fileName()));
         }
         if (isWriteProtectedFolder(info.absolutePath())) {

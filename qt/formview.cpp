@@ -164,8 +164,9 @@ FormView::FormView(QtPlatform& platform, Form& form, FormView* owner)
             control->setObserver(b);
         }
     }
+    applyTabOrder();
     form.setObserver(this);
-    setWindowTitle(form.caption());
+    showCaption();
     applyWindow();
     showForm(form.visible());
 }
@@ -451,13 +452,21 @@ void FormView::applyWindow() {
         m_normalSizePending = false;
     };
     switch (m_form->windowState()) {
-    case WindowState::Normal:
+    case WindowState::Normal: {
+        const bool leavingScreen =
+            isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
         setQtWindowState(others);
         applySize();
+        if (leavingScreen) {
+            // The size set at once would keep the maximised window's place, the screen's
+            // corner: the window goes back to its normal place.
+            returnToNormalPlace();
+        }
         // Once the window manager has given the window its new size, it is kept on the screen.
         m_keepOnScreenPending = isVisible();
         keepOnScreen();
         break;
+    }
     case WindowState::Maximized:
         if (!isVisible() || !(windowState() & Qt::WindowMaximized)) {
             // The normal size first, while the window is normal: it is what a restore gives.
@@ -510,7 +519,20 @@ void FormView::keepOnScreen() {
 
 void FormView::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
+    if (isVisible() && size() == m_appliedSize &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        m_normalPlace = geometry().topLeft();
+    }
     keepOnScreen();
+}
+
+void FormView::returnToNormalPlace() {
+    if (m_normalPlace) {
+        setGeometry(QRect(*m_normalPlace, size()));
+    } else {
+        // Never shown in its normal state: placed as it would have been at its first showing.
+        placeForFirstShow();
+    }
 }
 
 void FormView::resizeEvent(QResizeEvent* e) {
@@ -525,7 +547,9 @@ void FormView::placeForFirstShow() {
     if (position == StartUpPosition::Manual) {
         return;
     }
-    const QSize size = outerClientSize();
+    // Centred with the frame the window manager gives it, title bar included.
+    const QMargins frame = frameExtentsBeforeMapping(winId());
+    const QSize size = outerClientSize().grownBy(frame);
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area =
@@ -535,7 +559,14 @@ void FormView::placeForFirstShow() {
         around = owner->frameGeometry();
     }
     // The title bar stays on the screen.
-    move(placedWithin(area, around.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    const QPoint place =
+        placedWithin(area, around.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    if (frame.isNull()) {
+        move(place);
+    } else {
+        // The window inside the frame the window manager puts round it there.
+        setGeometry(QRect(place + QPoint(frame.left(), frame.top()), outerClientSize()));
+    }
 }
 
 void FormView::showForm(bool visible) {
@@ -543,17 +574,23 @@ void FormView::showForm(bool visible) {
         if (m_updatePending || !m_shownOnce) {
             applyWindow();
         }
-        if (!m_shownOnce) {
-            placeForFirstShow();
-        }
-        m_shownOnce = true;
         const WindowKind& kind = m_form->windowKind();
         if (!kind.showInTaskbar || !kind.movable) {
             // On the unmapped window: the window manager reads them as it maps it.
             applyWindowManagerHints(winId(), kind);
         }
+        if (!m_shownOnce) {
+            placeForFirstShow();
+        }
+        m_shownOnce = true;
     }
+    const bool opening = visible && !isVisible();
     setVisible(visible);
+    if (opening) {
+        // A window the program shows takes the activation, so the first key goes to it (the
+        // window manager would leave a tool window inactive).
+        activateWindow();
+    }
 }
 
 void FormView::bringToFront() {
@@ -573,7 +610,10 @@ void FormView::formChanged(Form& form, Property property) {
     }
     switch (property) {
     case Property::Caption:
-        setWindowTitle(form.caption());
+        showCaption();
+        break;
+    case Property::TabIndex:
+        applyTabOrder();
         break;
     case Property::Geometry:
     case Property::WindowState:
@@ -648,28 +688,65 @@ void FormView::changeEvent(QEvent* e) {
     }
 }
 
-void FormView::keyPressEvent(QKeyEvent* e) {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const bool escape = e->key() == Qt::Key_Escape;
-    if (m_form && (enter || escape) && e->modifiers() == Qt::NoModifier) {
-        for (Control* control : m_form->controls()) {
-            if (control->kind() != ControlKind::CommandButton) {
-                continue;
-            }
-            auto* button = static_cast<CommandButton*>(control);
-            if ((enter && button->isDefault()) || (escape && button->isCancel())) {
-                if (button->visible() && button->enabled()) {
-                    dispatchUserEvent([button] { button->userClick(); });
-                    e->accept();
-                    return;
-                }
-            }
+void FormView::showCaption() {
+    // Without a caption the title bar shows nothing: an empty title would show the desktop's
+    // stand-in, the program's name.
+    setWindowTitle(m_form->caption().isEmpty() ? QStringLiteral(" ") : m_form->caption());
+}
+
+void FormView::applyTabOrder() {
+    QWidget* previous = nullptr;
+    for (const Control* control : m_form->tabOrder()) {
+        QWidget* widget = widgetFor(*control);
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        if (previous) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+bool FormView::pressFormButton(QKeyEvent& e, const Control* focused) {
+    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+    const bool escape = e.key() == Qt::Key_Escape;
+    if (!m_form || !(enter || escape) || (e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    if (enter && focused && focused->kind() == ControlKind::CommandButton) {
+        return false; // a focused button takes Enter itself
+    }
+    for (Control* control : m_form->controls()) {
+        if (control->kind() != ControlKind::CommandButton) {
+            continue;
+        }
+        auto* button = static_cast<CommandButton*>(control);
+        if (((enter && button->isDefault()) || (escape && button->isCancel())) &&
+            shownOnForm(*button) && button->enabled()) {
+            dispatchUserEvent([button] { button->userClick(); });
+            e.accept();
+            return true;
         }
     }
-    QMainWindow::keyPressEvent(e);
+    return false;
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+    if (!pressFormButton(*e, nullptr)) {
+        QMainWindow::keyPressEvent(e);
+    }
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && m_form) {
+        // A default or cancel button takes Enter or Esc before the control with the focus.
+        const auto it = m_controlOfWidget.find(watched);
+        if (it != m_controlOfWidget.end() &&
+            pressFormButton(*static_cast<QKeyEvent*>(e), it->second)) {
+            return true;
+        }
+    }
     if (e->type() == QEvent::MouseMove && m_form &&
         static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) {
         if (watched == m_client) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <climits>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -70,6 +71,13 @@ private:
     ControlBinding* createBinding(Control& control, std::map<const Control*, QWidget*>& made);
     QWidget* containerWidget(Control& control, std::map<const Control*, QWidget*>& made);
     void buildMenus();
+    // The window's title: the form's caption, nothing where it has none.
+    void showCaption();
+    // Tab and Shift+Tab follow the form's tab order through the controls that take the focus.
+    void applyTabOrder();
+    // Enter or Esc (no modifier) clicks the form's default or cancel button where it has one;
+    // Enter on a focused button is that button's own. Returns whether a button took the key.
+    bool pressFormButton(QKeyEvent& e, const Control* focused);
     QAction* addMenuItem(QWidget& owner, MenuItem& item);
     void refreshItemTree(MenuItem& item);
     // The window's size, place and state follow the form after the model's event has run, so a
@@ -81,6 +89,8 @@ private:
     void setQtWindowState(Qt::WindowStates states);
     QSize outerClientSize() const;
     void placeForFirstShow();
+    // Where the window stood in its normal state, or its start-up place where it never did.
+    void returnToNormalPlace();
     void keepOnScreen();
     void showForm(bool visible);
     void bringToFront();
@@ -103,6 +113,8 @@ private:
     bool m_normalSizePending = false;
     QSize m_appliedSize;
     bool m_keepOnScreenPending = false;
+    // Where the window (inside its frame) last stood in its normal state, at its normal size.
+    std::optional<QPoint> m_normalPlace;
 };
 
 } // namespace trelvane

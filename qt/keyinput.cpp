@@ -52,8 +52,9 @@ KeyRoute routeKey(const QKeyEvent& event, bool multiLine) {
     case Qt::Key_Backspace:
         return ctrl ? KeyRoute{} : KeyRoute{KeyRoute::Press, code(KeyCode::Backspace)};
     case Qt::Key_Tab:
-        return (multiLine && !ctrl && !shift) ? KeyRoute{KeyRoute::Press, code(KeyCode::Tab)}
-                                              : KeyRoute{};
+        // Tab moves the focus; Ctrl+Tab types a tab character where a box takes several lines.
+        return (multiLine && ctrl && !shift) ? KeyRoute{KeyRoute::Press, code(KeyCode::Tab)}
+                                             : KeyRoute{};
     case Qt::Key_Backtab:
         return {};
     case Qt::Key_Escape:

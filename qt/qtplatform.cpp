@@ -8,6 +8,7 @@
 #include "qt/formview.h"
 #include "qt/framepacer.h"
 #include "qt/keyboardindicators.h"
+#include "qt/systemintegration.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,6 +36,7 @@ QtPlatform::QtPlatform(std::unique_ptr<SettingsStore> settings, QString programF
       m_codec(AnsiCodec::forCharset(localeCharset())) {
     onMainFormClosed = [] { QCoreApplication::quit(); };
     if (qApp) {
+        useLegibleDisabledText();
         qApp->installEventFilter(this);
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                 [this](QWindow*) { focusWindowChanged(); });

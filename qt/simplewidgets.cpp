@@ -2,6 +2,7 @@
 
 #include "model/dispatcher.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -139,6 +140,8 @@ void rememberMeasure(const LabelWidget::Measured& measured) {
 
 // The columns a label at `box` may reach within `parent` without passing its frame's border or
 // running under a control beside it on its rows (other labels are left out: they fit likewise).
+// A control beside it may stand in another container: a frame's label beside a box on the
+// window itself.
 std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
     const QWidget* parent = label.parentWidget();
     if (!parent) {
@@ -147,13 +150,20 @@ std::pair<int, int> labelReach(const QWidget& label, const QRect& box) {
     const auto* frame = dynamic_cast<const FrameWidget*>(parent);
     int first = frame ? 2 : 0;
     int last = frame ? frame->innerRight() : parent->width() - 1;
-    for (const QObject* child : parent->children()) {
-        const auto* other = qobject_cast<const QWidget*>(child);
-        if (!other || other == &label || other->isHidden() || qobject_cast<const QLabel*>(other) ||
-            other->isWindow()) {
+    // The client area: every control lies in it or in a frame inside it.
+    const QWidget* client = parent;
+    while (dynamic_cast<const FrameWidget*>(client) && client->parentWidget()) {
+        client = client->parentWidget();
+    }
+    for (const QWidget* other : client->findChildren<const QWidget*>()) {
+        const QWidget* container = other->parentWidget();
+        if (other == &label || other->isWindow() || qobject_cast<const QLabel*>(other) ||
+            (container != client && !dynamic_cast<const FrameWidget*>(container)) ||
+            other->isAncestorOf(&label) || !other->isVisibleTo(client)) {
             continue;
         }
-        const QRect r = other->geometry();
+        const QRect r(parent->mapFrom(client, container->mapTo(client, other->pos())),
+                      other->size());
         if (r.bottom() < box.top() || r.top() > box.bottom()) {
             continue;
         }
@@ -337,6 +347,16 @@ ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent)
             dispatchUserEvent([this] { m_button->userClick(); });
         }
     });
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void ButtonWidget::propertyChanged(Control& control, Property property) {

@@ -93,6 +93,10 @@ public:
     void detach() override { m_button = nullptr; }
     QWidget* widget() override { return this; }
 
+protected:
+    // Enter presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     CommandButton* m_button;
 };

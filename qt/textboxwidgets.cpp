@@ -4,6 +4,9 @@
 #include "qt/formview.h"
 #include "qt/framepacer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
@@ -33,6 +36,8 @@ PaneEdit::PaneEdit(FormView& view, TextBox& box, QWidget* parent)
     setAcceptDrops(false);
     viewport()->setAcceptDrops(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Tab moves the focus on; Ctrl+Tab types the tab character (keyinput).
+    setTabChangesFocus(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     const int bars = box.scrollBars();
     setHorizontalScrollBarPolicy((bars & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -341,19 +346,16 @@ void PaneEdit::takeBuiltDocument() {
         showWholeText();
         return;
     }
-    // The new document takes the pane's settings; without a layout yet, that lays out nothing.
-    QTextDocument* old = document();
-    built->setDefaultFont(old->defaultFont());
-    built->setDefaultTextOption(old->defaultTextOption());
-    built->setDocumentMargin(old->documentMargin());
-    built->setUseDesignMetrics(old->useDesignMetrics());
-    built->setDefaultCursorMoveStyle(old->defaultCursorMoveStyle());
+    // The pane's settings are the widget's own, which it gives every document it shows: the font
+    // here (set before the layout, so nothing is laid out twice), the wrap mode in setDocument.
+    // The pane sets nothing on a document itself, so nothing is carried over from the old one.
+    built->setDefaultFont(font());
     built->setDocumentLayout(new QPlainTextDocumentLayout(built.get()));
     built->setParent(this);
     const int horizontal = horizontalScrollBar()->value();
     const int vertical = verticalScrollBar()->value();
     disconnect(m_documentWatch);
-    const QPointer<QTextDocument> previous(old);
+    const QPointer<QTextDocument> previous(document());
     m_applying = true;
     setDocument(built.release());
     m_applying = false;
@@ -444,6 +446,38 @@ void PaneEdit::mousePressEvent(QMouseEvent* e) {
         setTextCursor(cursor);
     }
     TextInputRouting::mousePressEvent(e);
+}
+
+void PaneEdit::keyPressEvent(QKeyEvent* e) {
+    const int from = textCursor().position();
+    const int model = m_box ? toModelPosition(from) : 0;
+    TextInputRouting::keyPressEvent(e);
+    // A soft break between two rows is no character: Left or Right that only crossed it goes
+    // on by one, so the caret moves by characters across a row edge as inside a row.
+    if (m_box && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && m_rows.count() > 0 &&
+        textCursor().position() != from && toModelPosition(textCursor().position()) == model) {
+        QPlainTextEdit::keyPressEvent(e);
+        reportSelection();
+    }
+}
+
+void PaneEdit::mouseReleaseEvent(QMouseEvent* e) {
+    TextInputRouting::mouseReleaseEvent(e);
+    offerSelection();
+}
+
+void PaneEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    TextInputRouting::mouseDoubleClickEvent(e);
+    offerSelection();
+}
+
+void PaneEdit::offerSelection() {
+    // The document's selection holds the rows' soft breaks as line breaks: what a mouse
+    // selection offers the desktop (X's primary selection) is the model's text.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (m_box && m_box->selLength() > 0 && clipboard && clipboard->supportsSelection()) {
+        clipboard->setText(m_box->selText(), QClipboard::Selection);
+    }
 }
 
 bool PaneEdit::canInsertFromMimeData(const QMimeData*) const {

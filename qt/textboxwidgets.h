@@ -56,6 +56,10 @@ protected:
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // Left and Right across a row edge; a mouse selection offered to the desktop.
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -64,6 +68,8 @@ private:
     // The document's length without the soft breaks of long lines.
     int plainLength() const;
     void reportSelection() override;
+    // A mouse selection goes to the desktop's selection as the model's text.
+    void offerSelection();
     void showModelSelection(bool scroll);
     // Shows the model's whole text, or hands it to the worker's document.
     void showWholeText(bool toBuilder = false);

@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 #endif
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace trelvane {
@@ -36,6 +38,11 @@ std::vector<unsigned long> readLongs(Display* display, Window window, Atom prope
     return values;
 }
 
+Display* x11Display() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
 constexpr unsigned long kMotifFunctionsFlag = 1;
 constexpr unsigned long kMotifDecorationsFlag = 2;
 constexpr unsigned long kMotifDecorationBorder = 2;
@@ -49,8 +56,7 @@ constexpr unsigned long kMotifFunctionClose = 32;
 
 void applyWindowManagerHints(quintptr window, const WindowKind& kind) {
 #if defined(TRELVANE_HAVE_XKB)
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = x11Display();
     if (!display || window == 0) {
         return;
     }
@@ -100,6 +106,46 @@ void applyWindowManagerHints(quintptr window, const WindowKind& kind) {
     (void)window;
     (void)kind;
 #endif
+}
+
+QMargins frameExtentsBeforeMapping(quintptr window) {
+#if defined(TRELVANE_HAVE_XKB)
+    Display* display = x11Display();
+    if (!display || window == 0) {
+        return {};
+    }
+    const Window id = static_cast<Window>(window);
+    const Window root = DefaultRootWindow(display);
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    bool supported = false;
+    for (unsigned long atom :
+         readLongs(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM)) {
+        supported = supported || atom == request;
+    }
+    if (!supported) {
+        return {};
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = request;
+    event.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    // The window manager answers at once by setting the property; a short wait bounds it.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        XSync(display, False);
+        const std::vector<unsigned long> sides = readLongs(display, id, extents, XA_CARDINAL);
+        if (sides.size() == 4) {
+            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                            static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+#else
+    (void)window;
+#endif
+    return {};
 }
 
 } // namespace trelvane

@@ -14,9 +14,8 @@ Popup::Popup(Form1& main)
       Text2(*this, nullptr, QStringLiteral("Text2"), false), m_main(main) {
     setWidth(3570);
     setHeight(1140);
+    // A tool window's title bar with its close box and no caption text.
     WindowKind kind = WindowKind::dialog(StartUpPosition::CenterOwner, FormBorder::FixedToolWindow);
-    kind.captionShown = false;
-    kind.controlBox = false;
     kind.movable = false;
     setWindowKind(kind);
     setOwner(&main);

@@ -9,7 +9,8 @@ namespace trelvane {
 class Form1;
 
 // The small window in which a maximum is typed: a key or a click in a maximum box opens it,
-// and it writes the checked number into that box. It keeps the focus while it is open.
+// and it writes the checked number into that box. It keeps the focus while it is open; its
+// close box leaves without writing anything.
 class Popup final : public Form {
 public:
     explicit Popup(Form1& main);

@@ -1,13 +1,23 @@
 #include "../gui/runningprogram.h"
+#include "qt/systemintegration.h"
 #include "qt/textboxwidgets.h"
 #include "states/statesession.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <cstdio>
 
@@ -51,6 +61,16 @@ private slots:
     void aDialogCannotBeLostAndShowingItAgainBringsItBack();
     void nothingTypedReachesAPaneDuringALoad();
     void escapeFromTheKeyboardClicksTheCancelButton();
+    void aWindowThatHoldsTheUserIsActiveWhenItOpens();
+    void thePopupTakesTheFirstKeyAndItsCloseBoxWritesNothing();
+    void tabMovesTheFocusInTabOrderInEveryWindow();
+    void ctrlTabTypesATabInAPane();
+    void enterPressesTheFocusedButton();
+    void disabledTextIsLegible();
+    void theReadmeWindowIsCentredWithItsFrame();
+    void aReducedPresetAfterAFullOneGoesBackToTheNormalPlace();
+    void aMouseSelectionAcrossARowEdgeOffersTheTextAsItIs();
+    void aFullPathTypedIntoTheSaveDialogAsksToReplaceIt();
 };
 
 namespace {
@@ -202,6 +222,66 @@ void screenshot(const QString& name) {
         QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height());
     screen->grabWindow(0).save(folder + QLatin1Char('/') + size + QLatin1Char('-') + name +
                                QStringLiteral(".png"));
+}
+
+// Real keys from the X server to the active window, as a user types them.
+void pressKeys(const QStringList& keys) {
+    runTool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+}
+
+void typeText(const QString& text) {
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), text});
+}
+
+WId activeWindow() {
+    const std::vector<WId> ids = windowIds(rootProperty("_NET_ACTIVE_WINDOW"));
+    return ids.empty() ? 0 : ids.front();
+}
+
+// The window the window manager made active, and Qt too.
+bool isActive(FormView& view) {
+    return activeWindow() == view.winId() && view.isActiveWindow();
+}
+
+// The sides of the window manager's frame: left, right, top, bottom.
+std::vector<int> frameExtents(WId window) {
+    const QString extents = windowProperty(window, "_NET_FRAME_EXTENTS");
+    std::vector<int> sides;
+    for (const QString& side : extents.mid(extents.indexOf(QLatin1Char('=')) + 1)
+                                   .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        sides.push_back(side.trimmed().toInt());
+    }
+    return sides;
+}
+
+// A real click of the left button at a place of the screen.
+void clickScreenAt(QPoint at) {
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The controls of a form that Tab reaches, in its tab order: those that take the focus, shown
+// and enabled.
+QStringList tabStops(const Form& form) {
+    QStringList names;
+    for (const Control* control : form.tabOrder()) {
+        bool shown = true;
+        for (const Control* c = control; c; c = c->container()) {
+            shown = shown && c->visible();
+        }
+        const ControlKind kind = control->kind();
+        if (shown && control->enabled() && kind != ControlKind::Label &&
+            kind != ControlKind::Frame && kind != ControlKind::Timer) {
+            names << control->name();
+        }
+    }
+    return names;
+}
+
+QString focusedName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 const char* const kFullPresets[] = {"800x600full", "1024x768full", "1280x1024full", "640x480full"};
@@ -402,10 +482,8 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         QTRY_VERIFY2(windowProperty(id, "_NET_WM_WINDOW_TYPE").contains(QLatin1String(d.type)),
                      d.name);
         QCOMPARE(windowIds(windowProperty(id, "WM_TRANSIENT_FOR")), std::vector<WId>{main});
-        QTRY_VERIFY2(
-            windowProperty(id, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("CLOSE")) ||
-                std::string(d.name) == "Popup",
-            d.name);
+        QTRY_VERIFY2(windowProperty(id, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("CLOSE")),
+                     d.name);
         // The window asks for neither a minimise nor a maximise function or button; openbox
         // takes minimise away from menus and toolbars alone, so that action stays listed.
         const unsigned long functions = motifFunctions(id);
@@ -415,15 +493,13 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), d.name);
         if (std::string(d.name) == "Popup") {
             QVERIFY2(!(functions & kMotifMove), d.name);
-            // A border all round and no title bar.
-            const QString extents = windowProperty(id, "_NET_FRAME_EXTENTS");
-            const QStringList sides = extents.mid(extents.indexOf(QLatin1Char('=')) + 1)
-                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
-            QCOMPARE(sides.size(), 4);
-            QVERIFY2(sides[0].trimmed().toInt() > 0, qPrintable(extents));
-            for (const QString& side : sides) {
-                QCOMPARE(side.trimmed(), sides[0].trimmed());
-            }
+            // A title bar (with its close box, above) that shows no caption text.
+            const std::vector<int> sides = frameExtents(id);
+            QCOMPARE(sides.size(), std::size_t(4));
+            QVERIFY2(sides[2] > sides[3] && sides[3] > 0,
+                     qPrintable(windowProperty(id, "_NET_FRAME_EXTENTS")));
+            const QString name = windowProperty(id, "_NET_WM_NAME");
+            QVERIFY2(name.contains(QLatin1String("= \" \"")), qPrintable(name));
             QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), d.name);
         }
         QVERIFY2(windowProperty(id, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")),
@@ -580,6 +656,407 @@ void DesktopTest::escapeFromTheKeyboardClicksTheCancelButton() {
             QCoreApplication::processEvents();
         }
     }
+}
+
+// A window that takes the focus back in its Deactivate is the active window as it opens.
+void DesktopTest::aWindowThatHoldsTheUserIsActiveWhenItOpens() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    Form1& f = *p.form;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<Form*()> form;
+    };
+    const Case cases[] = {
+        {"Popup", [&] { dispatchUserEvent([&] { f.max1.userClick(); }); },
+         [&] { return f.Popup.ifLoaded(); }},
+        {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); }},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        Form* form = c.form();
+        QVERIFY2(form && form->visible(), c.name);
+        FormView* view = p.platform.viewOf(*form);
+        QVERIFY2(view && QTest::qWaitForWindowExposed(view), c.name);
+        QTRY_VERIFY2(isActive(*view), c.name);
+        dispatchUserEvent([form] { form->close(); });
+        QTRY_VERIFY2(isActive(*p.view), c.name);
+    }
+}
+
+// "250" typed right after a click in a maximum box goes to the pop-up; its close box closes it
+// and writes nothing.
+void DesktopTest::thePopupTakesTheFirstKeyAndItsCloseBoxWritesNothing() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    Form1& f = *p.form;
+    auto* max1 = p.widget<QWidget>("max1");
+    clickScreenAt(max1->mapToGlobal(max1->rect().center()));
+    QTRY_VERIFY(f.Popup.ifLoaded() && f.Popup.ifLoaded()->visible());
+    FormView* popup = p.platform.viewOf(*f.Popup.ifLoaded());
+    QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
+    QTRY_VERIFY(isActive(*popup));
+    // The box shows "0" with the caret before it.
+    pressKeys({QStringLiteral("Delete")});
+    typeText(QStringLiteral("250"));
+    pressKeys({QStringLiteral("Return")});
+    QTRY_COMPARE(f.max1.text(), QStringLiteral("250"));
+    QTRY_VERIFY(!f.Popup.ifLoaded());
+    QCOMPARE(f.rem1.text(), QStringLiteral("250"));
+
+    // Opened from the other box, a number typed, then the close box.
+    auto* max2 = p.widget<QWidget>("max2");
+    clickScreenAt(max2->mapToGlobal(max2->rect().center()));
+    QTRY_VERIFY(f.Popup.ifLoaded() && f.Popup.ifLoaded()->visible());
+    popup = p.platform.viewOf(*f.Popup.ifLoaded());
+    QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
+    QTRY_VERIFY(isActive(*popup));
+    typeText(QStringLiteral("7"));
+    QTRY_VERIFY(f.Popup.ifLoaded() && f.Popup.ifLoaded()->Text1.text() == QStringLiteral("70"));
+    screenshot(QStringLiteral("popup-typed"));
+    // The close box: the last button at the title bar's right end.
+    const std::vector<int> sides = frameExtents(popup->winId());
+    QCOMPARE(sides.size(), std::size_t(4));
+    const QRect frame = popup->frameGeometry();
+    clickScreenAt(QPoint(frame.right() - sides[1] - 8, frame.top() + sides[2] / 2));
+    QTRY_VERIFY(!f.Popup.ifLoaded());
+    QCOMPARE(f.max2.text(), QStringLiteral("0"));
+    QCOMPARE(f.boxtesto2.maxLength(), 0);
+    QTRY_VERIFY(isActive(*p.view));
+}
+
+// Tab and Shift+Tab from the X server go through each window's controls in tab order, leaving
+// out what is disabled or hidden, and type nothing.
+void DesktopTest::tabMovesTheFocusInTabOrderInEveryWindow() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    Form1& f = *p.form;
+    dispatchUserEvent([&] { f.boxtesto1.setText(QStringLiteral("uno")); });
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<Form*()> form;
+    };
+    const Case cases[] = {
+        {"Form1", [] {}, [&] { return &f; }},
+        {"Find", [&] { click(f.edit4); }, [&] { return f.Find.ifLoaded(); }},
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }},
+        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); }},
+        {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); }},
+        {"Popup", [&] { dispatchUserEvent([&] { f.max2.userClick(); }); },
+         [&] { return f.Popup.ifLoaded(); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        Form* form = c.form();
+        QVERIFY2(form && form->visible(), c.name);
+        FormView* view = p.platform.viewOf(*form);
+        QVERIFY2(view && QTest::qWaitForWindowExposed(view), c.name);
+        view->activateWindow();
+        QTRY_VERIFY2(isActive(*view), c.name);
+        const QStringList stops = tabStops(*form);
+        QVERIFY2(!stops.isEmpty(), c.name);
+        // From the first stop once round and back.
+        QWidget* first = view->findChild<QWidget*>(stops.front());
+        first->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(focusedName(), stops.front());
+        for (qsizetype i = 1; i <= stops.size(); ++i) {
+            pressKeys({QStringLiteral("Tab")});
+            QTRY_COMPARE(focusedName(), stops.at(i % stops.size()));
+        }
+        for (qsizetype i = stops.size() - 1; i >= 0; --i) {
+            pressKeys({QStringLiteral("shift+Tab")});
+            QTRY_COMPARE(focusedName(), stops.at(i));
+        }
+        if (form != &f) {
+            dispatchUserEvent([form] { form->close(); });
+            QCoreApplication::processEvents();
+        }
+    }
+    QCOMPARE(f.boxtesto1.text(), QStringLiteral("uno"));
+    QCOMPARE(f.boxtesto2.text(), QString());
+    QCOMPARE(f.Text2.text(), QString());
+}
+
+void DesktopTest::ctrlTabTypesATabInAPane() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    Form1& f = *p.form;
+    dispatchUserEvent([&] { f.boxtesto2.setText(QStringLiteral("a\tb")); });
+    p.pane2()->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(p.pane2()->hasFocus());
+    dispatchUserEvent([&] { f.boxtesto2.setSelStart(3); });
+    pressKeys({QStringLiteral("ctrl+Tab")});
+    QTRY_COMPARE(f.boxtesto2.text(), QStringLiteral("a\tb\t"));
+    QCOMPARE(f.num2.text(), QStringLiteral("4"));
+    // A plain Tab leaves the pane and types nothing; the file's tab stays.
+    pressKeys({QStringLiteral("Tab")});
+    QTRY_VERIFY(!p.pane2()->hasFocus());
+    QCOMPARE(f.boxtesto2.text(), QStringLiteral("a\tb\t"));
+}
+
+// Enter presses the focused button; where the window has no default or cancel button, Esc does
+// nothing; the about box's OK takes both.
+void DesktopTest::enterPressesTheFocusedButton() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    Form1& f = *p.form;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<Form*()> form;
+        const char* button; // focused before Enter; nullptr: left where the window puts it
+    };
+    const Case cases[] = {
+        {"StateNames", [&] { click(f.fileopzstate3); },
+         [&] { return f.states().StateNames.ifLoaded(); }, "OKButton"},
+        {"StateFolder", [&] { click(f.fileopzstate2); },
+         [&] { return f.states().StateFolder.ifLoaded(); }, "CancelButton"},
+        {"ReadmeWin", [&] { click(f.help1); }, [&] { return f.ReadmeWin.ifLoaded(); }, "Command1"},
+        {"frmAbout", [&] { click(f.help2); }, [&] { return f.frmAbout.ifLoaded(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        Form* form = c.form();
+        QVERIFY2(form && form->visible(), c.name);
+        FormView* view = p.platform.viewOf(*form);
+        QVERIFY2(view && QTest::qWaitForWindowExposed(view), c.name);
+        QTRY_VERIFY2(isActive(*view), c.name);
+        if (StateNamesForm* names = f.states().StateNames.ifLoaded(); names == form) {
+            dispatchUserEvent([names] { names->Text1.setText(QStringLiteral("nome")); });
+        }
+        if (c.button) {
+            pressKeys({QStringLiteral("Escape")});
+            QTest::qWait(200);
+            QVERIFY2(c.form() && form->visible(), c.name);
+            view->findChild<QWidget*>(QLatin1String(c.button))->setFocus(Qt::OtherFocusReason);
+            QTRY_COMPARE(focusedName(), QLatin1String(c.button));
+        }
+        pressKeys({QStringLiteral("Return")});
+        QTRY_VERIFY2(!c.form(), c.name);
+        QTRY_VERIFY2(isActive(*p.view), c.name);
+    }
+    // Enter on the slot names' OK saved them.
+    QCOMPARE(p.platform.settings().getSetting(applicationTitle(), QStringLiteral("Options"),
+                                              QStringLiteral("slot1name")),
+             QStringLiteral("nome"));
+}
+
+namespace {
+QColor darkestPixel(const QImage& image) {
+    QColor darkest(Qt::white);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.lightness() < darkest.lightness()) {
+                darkest = c;
+            }
+        }
+    }
+    return darkest;
+}
+} // namespace
+
+// The count and remaining boxes are disabled: their text colour reads at least 4.5:1 on their
+// white, and the screen shows their digits as dark as the design system's grey text (#6D6D6D)
+// draws them there (its edges smoothed as every text here is).
+void DesktopTest::disabledTextIsLegible() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(wholeWindowPainted(p));
+    for (const char* name : {"num1", "rem1", "num2", "rem2"}) {
+        auto* box = p.widget<QLineEdit>(name);
+        QVERIFY2(box && !box->isEnabled(), name);
+        const QColor base = box->palette().color(QPalette::Disabled, QPalette::Base);
+        QCOMPARE(base, QColor(Qt::white));
+        QVERIFY(contrastRatio(box->palette().color(QPalette::Disabled, QPalette::Text), base) >=
+                4.5);
+        const QRect inner = box->rect().adjusted(3, 3, -3, -3);
+        const QPoint at = box->mapToGlobal(inner.topLeft());
+        const QColor shown =
+            darkestPixel(QGuiApplication::primaryScreen()
+                             ->grabWindow(0, at.x(), at.y(), inner.width(), inner.height())
+                             .toImage());
+        const QPalette kept = box->palette();
+        QPalette grey = kept;
+        grey.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6D, 0x6D, 0x6D));
+        box->setPalette(grey);
+        const QColor reference = darkestPixel(box->grab(inner).toImage());
+        box->setPalette(kept);
+        QVERIFY2(reference.lightness() < 200, name); // the box shows a text
+        QVERIFY2(shown.lightness() <= reference.lightness() + 3,
+                 qPrintable(QStringLiteral("%1: %2, grey text %3")
+                                .arg(QLatin1String(name), shown.name(), reference.name())));
+    }
+    screenshot(QStringLiteral("counts"));
+}
+
+// Centred on the screen, the read-me window's whole frame is: its title bar as well.
+void DesktopTest::theReadmeWindowIsCentredWithItsFrame() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    click(p.form->help1);
+    Form* form = p.form->ReadmeWin.ifLoaded();
+    QVERIFY(form && form->visible());
+    FormView* view = p.platform.viewOf(*form);
+    QVERIFY(view && QTest::qWaitForWindowExposed(view));
+    QTRY_VERIFY(frameExtents(view->winId()).size() == 4);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = view->frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        QVERIFY(area.contains(frame.topLeft()));
+        return; // larger than the screen: kept on it from its top-left corner
+    }
+    QTRY_VERIFY2((view->frameGeometry().center() - area.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(view->frameGeometry().x())
+                                .arg(view->frameGeometry().y())
+                                .arg(view->frameGeometry().width())
+                                .arg(view->frameGeometry().height())));
+}
+
+// A reduced preset after a full one: the window leaves the whole screen for its normal place,
+// the centre of the screen where it started maximised, or where it stood before.
+void DesktopTest::aReducedPresetAfterAFullOneGoesBackToTheNormalPlace() {
+    if (!fitsScreen(800, 600)) {
+        return; // the reduced window is moved onto the screen from its corner
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        RunningProgram p(QStringLiteral("ita"), QStringLiteral("800x600full"));
+        QVERIFY(QTest::qWaitForWindowExposed(p.view));
+        QTRY_VERIFY(isMaximised(p.view->winId()));
+        click(p.form->opz12);
+        QTRY_VERIFY(!isMaximised(p.view->winId()));
+        QTRY_VERIFY(p.view->size() ==
+                    p.view->client()->size() + QSize(0, p.view->menuBar()->height()));
+        QTest::qWait(300);
+        const QRect frame = p.view->frameGeometry();
+        screenshot(QStringLiteral("full-then-reduced"));
+        QVERIFY2((frame.center() - area.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    }
+    // Shown normal first and moved by the user: back where the user put it.
+    RunningProgram p(QStringLiteral("ita"), QStringLiteral("800x600ridotto"));
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTest::qWait(200);
+    runTool(QStringLiteral("xdotool"),
+            {QStringLiteral("windowmove"), QString::number(p.view->winId()), QStringLiteral("20"),
+             QStringLiteral("30")});
+    QTRY_VERIFY(p.view->frameGeometry().topLeft() != QPoint(0, 0));
+    QTest::qWait(200);
+    const QPoint placed = p.view->frameGeometry().topLeft();
+    click(p.form->opz11);
+    QTRY_VERIFY(isMaximised(p.view->winId()));
+    click(p.form->opz12);
+    QTRY_VERIFY(!isMaximised(p.view->winId()));
+    QTest::qWait(300);
+    QCOMPARE(p.view->frameGeometry().topLeft(), placed);
+}
+
+// A long line's rows are no line breaks of the text: a mouse selection across a row edge puts the
+// text as the model holds it into X's primary selection.
+void DesktopTest::aMouseSelectionAcrossARowEdgeOffersTheTextAsItIs() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    QString line;
+    for (int i = 0; i < 3000; ++i) {
+        line += QChar(u'a' + i % 26);
+    }
+    dispatchUserEvent([&] { p.form->boxtesto2.setText(line); });
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QVERIFY(pane->document()->blockCount() > 1);
+    // From the first row's fifth character to the second row's fifth, where the pane shows them.
+    QTextCursor at(pane->document());
+    at.setPosition(4);
+    const QPoint from = pane->cursorRect(at).center();
+    at.setPosition(pane->document()->findBlockByNumber(1).position() + 4);
+    const QPoint to = pane->cursorRect(at).center();
+    QWidget* viewport = pane->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(viewport, (from + to) / 2);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(p.form->boxtesto2.selStart(), 4);
+    QCOMPARE(p.form->boxtesto2.selLength(), 512);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QVERIFY(clipboard->supportsSelection());
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), line.mid(4, 512));
+}
+
+namespace {
+// Acts on the modal window of type T once it shows and is active, from the loop that shows it.
+template <typename T> void whenActive(std::function<void(T&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (window && window->isVisible() && window->isActiveWindow()) {
+            poll->stop();
+            poll->deleteLater();
+            act(*window);
+        }
+    });
+    poll->start();
+}
+} // namespace
+
+// The save dialog: the full path of a file of the folder it shows, typed key by key from the X
+// server (the dialog's completer lists the matching files meanwhile), and one Enter: the
+// question whether to replace it, and Yes saves there.
+void DesktopTest::aFullPathTypedIntoTheSaveDialogAsksToReplaceIt() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowExposed(p.view));
+    QTRY_VERIFY(isActive(*p.view));
+    const QString target = p.folder.filePath(QStringLiteral("old.txt"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    FileDialogOptions options;
+    options.title = QStringLiteral("Salva");
+    options.filters = {{QStringLiteral("Testo"), QStringLiteral("*.TXT")}};
+    options.initialFolder = p.folder.path() + QLatin1Char('/'); // as the folder keys hold it
+    options.defaultExtension = QStringLiteral("txt");
+    options.pathMustExist = true;
+    options.overwritePrompt = true;
+    QString question;
+    bool dialogLeftOpen = false;
+    whenActive<QFileDialog>([&](QFileDialog& dialog) {
+        whenActive<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            box.button(QMessageBox::Yes)->click();
+        });
+        typeText(target);
+        pressKeys({QStringLiteral("Return")});
+        if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1500)) {
+            dialogLeftOpen = true;
+            dialog.reject();
+        }
+    });
+    const FileDialogResult result = p.platform.saveFile(options);
+    QVERIFY(!dialogLeftOpen);
+    QVERIFY2(question.contains(QStringLiteral("old.txt")), qPrintable(question));
+    QVERIFY(result.ok);
+    QCOMPARE(result.path, target);
 }
 
 QTEST_MAIN(DesktopTest)

@@ -185,6 +185,10 @@ void DesktopLookTest::labelsShowTheirWholeCaption() {
         {"ita", "Italiano", &Form1::opz16, true},
         {"ita", "Italiano", &Form1::opz17, false},
         {"eng", "English", &Form1::opz18, false},
+        // Line mode: text 2's count caption lies in the frame, its count box on the window.
+        {"ita", "Italiano", &Form1::opz18, false},
+        {"fra", "Français", &Form1::opz18, false},
+        {"esp", "Español", &Form1::opz18, false},
     };
     for (const auto& c : cases) {
         RunningProgram p{QLatin1String(c.lingua)};
@@ -230,13 +234,21 @@ void DesktopLookTest::labelsShowTheirWholeCaption() {
             }
             const QRect design(twipsToPixels(model->left()), twipsToPixels(model->top()),
                                twipsToPixels(model->width()), twipsToPixels(model->height()));
-            for (QWidget* other : around->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const QRect r = other->geometry();
+            // Every control of the window, in this container or another.
+            QWidget* client = p.view->client();
+            for (QWidget* other : client->findChildren<QWidget*>()) {
+                if (other == label || !p.form->control(other->objectName()) ||
+                    other->isAncestorOf(label) || !other->isVisibleTo(p.view) ||
+                    qobject_cast<QLabel*>(other)) {
+                    continue;
+                }
+                const QRect r(
+                    around->mapFrom(client, other->parentWidget()->mapTo(client, other->pos())),
+                    other->size());
                 const bool sameColumn = r.intersects(design) && r.left() <= design.left() &&
                                         r.right() >= design.right();
-                if (other != label && other->isVisibleTo(p.view) && !qobject_cast<QLabel*>(other) &&
-                    !sameColumn) {
-                    QVERIFY2(!other->geometry().intersects(shown),
+                if (!sameColumn) {
+                    QVERIFY2(!r.intersects(shown),
                              qPrintable(what + QStringLiteral(" under ") + other->objectName()));
                 }
             }

@@ -4,7 +4,9 @@
 #include "qt/filedialogcheck.h"
 #include "qt/qtplatform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,11 +14,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
+#include <sys/mount.h>
 
 using namespace trelvane;
 
@@ -30,6 +34,8 @@ private slots:
     void textsQtHasComeFromQtTranslations();
     void realDialogListsEveryFileUnderAllFilesAndTakesNamesAsTyped();
     void realDialogRefusesAMissingFileAndStaysOpen();
+    void aFileOnAReadOnlyFileSystemIsReadOnlyForTheOpenDialog();
+    void aFullPathTypedIntoTheSaveDialogAsksToReplaceIt();
 
 private:
     QString at(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
@@ -124,6 +130,8 @@ void FileDialogTest::initTestCase() {
     makeFile(at("a.txt"), kOrdinary);
     makeFile(at("B.TXT"), kOrdinary);
     makeFile(at("noext"), kOrdinary);
+    makeFile(at("both"), kOrdinary);
+    makeFile(at("both.txt"), kOrdinary);
     makeFile(at("ro.txt"), kReadOnly);
     // Writable by its group alone: not read-only, whoever owns it.
     makeFile(at("group.txt"), kReadOnly | QFile::WriteGroup);
@@ -149,8 +157,9 @@ void FileDialogTest::acceptedNamesAreCheckedByTheOptions() {
     };
     const Case cases[] = {
         {false, "a.txt", Outcome::Accept, "a.txt", ""},
-        {false, "noext", Outcome::Accept, "noext", ""}, // an existing name keeps no extension
-        {false, "a", Outcome::Accept, "a.txt", ""},     // no "a": the default extension finds it
+        {false, "noext", Outcome::Accept, "noext", ""},   // no "noext.txt": the name as typed
+        {false, "a", Outcome::Accept, "a.txt", ""},       // no "a": the default extension finds it
+        {false, "both", Outcome::Accept, "both.txt", ""}, // both exist: the default extension
         {false, "missing", Outcome::Refuse, "", "missing\nFile not found."},
         {false, "nofolder/a.txt", Outcome::Refuse, "", "nofolder\nDirectory not found."},
         {false, "ro.txt", Outcome::Refuse, "", "ro.txt\nThe file is read-only."},
@@ -274,6 +283,60 @@ void FileDialogTest::realDialogRefusesAMissingFileAndStaysOpen() {
              refusal.toUtf8().constData());
     QVERIFY(openAgain);
     QVERIFY(!result.ok);
+}
+
+void FileDialogTest::aFileOnAReadOnlyFileSystemIsReadOnlyForTheOpenDialog() {
+    // A small file system with a file in it, mounted read-only: only root may mount one.
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0) {
+        QSKIP("mounting a file system needs root");
+    }
+    makeFile(folder.filePath(QStringLiteral("mounted.txt")), kOrdinary);
+    const bool readOnly =
+        ::mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    const FileDialogCheck check = checkFileDialogChoice(
+        openOptions(folder.path()), false, folder.filePath(QStringLiteral("mounted.txt")),
+        QLocale(QLocale::English, QLocale::UnitedStates));
+    ::umount2(path.constData(), MNT_DETACH);
+    QVERIFY(readOnly);
+    QVERIFY2(check.outcome == FileDialogCheck::Outcome::Refuse, qPrintable(check.message));
+    QVERIFY2(check.message.startsWith(QStringLiteral("mounted.txt\nThe file is read-only.")),
+             qPrintable(check.message));
+}
+
+// Typed key by key, as a user does (the dialog's completer offers the files as the path grows),
+// the full path of a file of the folder shown, then Enter: the question, and a Yes saves there.
+void FileDialogTest::aFullPathTypedIntoTheSaveDialogAsksToReplaceIt() {
+    QtPlatform platform(std::make_unique<MemorySettingsStore>(), m_dir.path());
+    for (const char* typed : {"a.txt", "B.TXT"}) {
+        QString question;
+        const FileDialogResult saved =
+            runDialog(platform, saveOptions(m_dir.path()), true, [&](QFileDialog& d) {
+                whenShown<QMessageBox>([&](QMessageBox& box) {
+                    question = box.text();
+                    box.button(QMessageBox::Yes)->click();
+                });
+                auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                QTRY_VERIFY(listsInFolder(d, QStringLiteral("a.txt")));
+                d.activateWindow();
+                QTRY_VERIFY(d.isActiveWindow());
+                edit->setFocus();
+                QTRY_VERIFY(edit->hasFocus());
+                QTest::keyClicks(edit, at(typed));
+                // While the completer's list shows, it has the keyboard.
+                QWidget* list = edit->completer()->popup();
+                QTest::keyClick(list->isVisible() ? list : edit, Qt::Key_Return);
+                // One Enter and nothing more: where it only closed the completer's list, the
+                // dialog stays as it was and the user sees nothing happen.
+                if (!QTest::qWaitFor([&] { return !d.isVisible(); }, 500)) {
+                    d.reject();
+                }
+            });
+        QVERIFY2(question.contains(QStringLiteral("already exists")), typed);
+        QVERIFY2(saved.ok && saved.path == at(typed), typed);
+    }
 }
 
 QTEST_MAIN(FileDialogTest)

@@ -43,6 +43,7 @@ private slots:
     void editsLeaveTheModelsTextWhereItIs();
     void aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole();
     void aVeryLongLineShowsAsRowsAndMapsPositions();
+    void theArrowsCrossARowEdgeByOneCharacter();
     void menuShortcutsGoFirstWhileTheItemIsEnabled();
     void closingWithAChangedPaneAsksAndNoKeepsTheWindow();
     void modelChangesReachTheWidgets();
@@ -348,7 +349,8 @@ void ViewTest::aStateLoadShowsItsTextsAndCountsWhenItEnds() {
     QCOMPARE(count1->text(), p.form->num1.text());
     QCOMPARE(count2->text(), p.form->num2.text());
     QCOMPARE(count2->text(), QString::number(content.text2.size() - content.text2.count("\r\n")));
-    // The panes take the rest of the texts at once, the caret where the model has it.
+    // The panes take the rest of the texts at once, the caret where the model has it; each
+    // pane on its own timer, so both are waited for.
     auto* pane1 = static_cast<PaneEdit*>(p.widget<QPlainTextEdit>("boxtesto1"));
     QTRY_VERIFY(!pane->hasPendingUpdate() && !pane1->hasPendingUpdate());
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(p.form->boxtesto2.text()));
@@ -432,6 +434,9 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     const QPointer<QTextDocument> before = pane->document();
     const QFont font = before->defaultFont();
     const QTextOption option = before->defaultTextOption();
+    const qreal margin = before->documentMargin();
+    const bool designMetrics = before->useDesignMetrics();
+    const Qt::CursorMoveStyle moveStyle = before->defaultCursorMoveStyle();
     // Appends between pauses, as a state load makes them, every CR LF split between two.
     const auto loadChunks = [&](int from, int count) {
         for (int i = from; i < from + count; ++i) {
@@ -456,7 +461,15 @@ void ViewTest::aLoadsTextIsLaidOutBesideTheWindowAndTakenWhole() {
     QVERIFY(pane->document() != before);
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
     QCOMPARE(pane->document()->defaultFont(), font);
-    QCOMPARE(pane->document()->defaultTextOption().wrapMode(), option.wrapMode());
+    const QTextOption taken = pane->document()->defaultTextOption();
+    QCOMPARE(taken.wrapMode(), option.wrapMode());
+    QCOMPARE(taken.flags(), option.flags());
+    QCOMPARE(taken.alignment(), option.alignment());
+    QCOMPARE(taken.tabStopDistance(), option.tabStopDistance());
+    QCOMPARE(taken.textDirection(), option.textDirection());
+    QCOMPARE(pane->document()->documentMargin(), margin);
+    QCOMPARE(pane->document()->useDesignMetrics(), designMetrics);
+    QCOMPARE(pane->document()->defaultCursorMoveStyle(), moveStyle);
     QCOMPARE(pane->toModelPosition(pane->document()->characterCount() - 1),
              static_cast<int>(box.text().size()));
     QCOMPARE(pane->toModelPosition(pane->textCursor().position()), box.selStart());
@@ -520,6 +533,59 @@ void ViewTest::aVeryLongLineShowsAsRowsAndMapsPositions() {
     QTRY_VERIFY(!pane->hasPendingUpdate());
     QCOMPARE(pane->document()->blockCount(), 3);
     QCOMPARE(pane->toPlainText(), LineBreakMap::display(box.text()));
+}
+
+// A row edge of a long line is no character: each press of Left or Right moves the caret by
+// one, and Shift+Right selects one character more, across the edge as inside a row.
+void ViewTest::theArrowsCrossARowEdgeByOneCharacter() {
+    RunningProgram p;
+    QVERIFY(QTest::qWaitForWindowActive(p.view));
+    auto* pane = static_cast<PaneEdit*>(p.pane2());
+    TextBox& box = p.form->boxtesto2;
+    box.setText(QStringLiteral("x\r\n") + QString(2000, QLatin1Char('a')));
+    const int edge = 3 + 512; // the second row begins here
+    QTRY_VERIFY(!pane->hasPendingUpdate());
+    QVERIFY(pane->document()->blockCount() > 2);
+    pane->setFocus();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int selStart;
+        int selLength;
+    };
+    const struct {
+        int from;
+        std::vector<Step> steps;
+    } cases[] = {
+        {edge - 2,
+         {{Qt::Key_Right, Qt::NoModifier, edge - 1, 0},
+          {Qt::Key_Right, Qt::NoModifier, edge, 0},
+          {Qt::Key_Right, Qt::NoModifier, edge + 1, 0},
+          {Qt::Key_Left, Qt::NoModifier, edge, 0},
+          {Qt::Key_Left, Qt::NoModifier, edge - 1, 0}}},
+        {edge + 1,
+         {{Qt::Key_Left, Qt::NoModifier, edge, 0}, {Qt::Key_Left, Qt::NoModifier, edge - 1, 0}}},
+        {edge - 2,
+         {{Qt::Key_Right, Qt::ShiftModifier, edge - 2, 1},
+          {Qt::Key_Right, Qt::ShiftModifier, edge - 2, 2},
+          {Qt::Key_Right, Qt::ShiftModifier, edge - 2, 3},
+          {Qt::Key_Right, Qt::ShiftModifier, edge - 2, 4}}},
+    };
+    for (const auto& c : cases) {
+        box.setSelStart(c.from);
+        QTRY_VERIFY(!pane->hasPendingUpdate());
+        int press = 0;
+        for (const Step& s : c.steps) {
+            QTest::keyClick(pane, s.key, s.modifiers);
+            const QByteArray what =
+                QByteArray::number(c.from) + " press " + QByteArray::number(++press);
+            QVERIFY2(box.selStart() == s.selStart && box.selLength() == s.selLength,
+                     (what + ": " + QByteArray::number(box.selStart()) + "+" +
+                      QByteArray::number(box.selLength()))
+                         .constData());
+        }
+    }
+    QCOMPARE(box.text().size(), 2003);
 }
 
 void ViewTest::menuShortcutsGoFirstWhileTheItemIsEnabled() {

@@ -221,4 +221,29 @@ TEST(ListBoxModel, InsertsAtAnIndexClearsAndReportsTheSelectedText) {
     EXPECT_EQ(list.text(), QString());
 }
 
+TEST(TabOrder, StartsInDesignOrderAndAMovedControlKeepsTheOthersInTheirs) {
+    TestPlatform platform;
+    Form form(platform, QStringLiteral("F"));
+    TextBox a(form, nullptr, QStringLiteral("a"));
+    CommandButton b(form, nullptr, QStringLiteral("b"));
+    CheckBox c(form, nullptr, QStringLiteral("c"));
+    const auto names = [&] {
+        QStringList n;
+        for (const Control* control : form.tabOrder()) {
+            n << control->name();
+        }
+        return n.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(names(), QStringLiteral("a b c"));
+    EXPECT_EQ(c.tabIndex(), 2);
+    c.setTabIndex(0);
+    EXPECT_EQ(names(), QStringLiteral("c a b"));
+    EXPECT_EQ(a.tabIndex(), 1);
+    // Past the end it goes last; below 0 first.
+    c.setTabIndex(99);
+    EXPECT_EQ(names(), QStringLiteral("a b c"));
+    b.setTabIndex(-5);
+    EXPECT_EQ(names(), QStringLiteral("b a c"));
+}
+
 } // namespace

@@ -326,7 +326,8 @@ TEST_F(StartFixture, EachWindowCarriesTheKindOfItsDesign) {
         bool modal;
     };
     const Case cases[] = {
-        {&*f.Popup, FormBorder::FixedToolWindow, false, false, StartUpPosition::CenterOwner, false},
+        // The pop-up: a tool window's title bar with its close box, no caption text, fixed.
+        {&*f.Popup, FormBorder::FixedToolWindow, true, false, StartUpPosition::CenterOwner, false},
         {&*f.Find, FormBorder::FixedDialog, true, true, StartUpPosition::CenterOwner, false},
         {&*f.states().LoadDialog, FormBorder::FixedDialog, true, true, StartUpPosition::Manual,
          true},
