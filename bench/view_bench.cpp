@@ -150,12 +150,18 @@ void BM_TypeInTheMiddle(benchmark::State& state) {
     PaintCounter panePaints(pane->viewport());
     PaintCounter countPaints(w.byName("num2"));
     OperationClock clock(state, sizeKey("typing", size));
+    // The characters the text's gap moved while the keys were handled: a whole-text read at
+    // every key would move half the text each time.
+    const qint64 movedBefore = box.content().movedUnits();
     for (auto _ : state) {
         idle(20);
         clock.start();
         typeUntilPainted(pane, {&panePaints, &countPaints}, [&] { return w.settle(); });
         clock.stop();
     }
+    state.counters["moved per key"] =
+        double(box.content().movedUnits() - movedBefore) /
+        double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     const DtePairCounter pairs(dtePairsFromList(scriptPairList(), 255));
     if (box.text().size() != size + qsizetype(state.iterations()) || !w.form->opz33.checked() ||
         !w.form->opz43.checked() || w.form->quantedte != 255 ||

@@ -32,7 +32,7 @@ int TextBox::room(int replacing) const {
     if (keptUnits > 2 * qsizetype(m_maxLength)) {
         return -1;
     }
-    const QStringView text(m_text);
+    const QStringView text = m_text.view(0, m_text.size());
     const qsizetype kept = characterCount(text) - characterCount(text.mid(m_selStart, replacing));
     return m_maxLength - static_cast<int>(kept);
 }
@@ -51,13 +51,7 @@ void TextBox::replaceRange(int position, int removed, const QString& inserted, b
         m_lastWasTyping = typing;
     }
     aboutToChange(position, removed);
-    // In place: QString::replace builds a new string whenever the lengths differ.
-    if (removed == inserted.size()) {
-        std::copy(inserted.cbegin(), inserted.cend(), m_text.begin() + position);
-    } else {
-        m_text.remove(position, removed);
-        m_text.insert(position, inserted);
-    }
+    m_text.replace(position, removed, inserted);
     m_selStart = position + static_cast<int>(inserted.size());
     m_selLength = 0;
     if (m_editWatcher) {
@@ -76,9 +70,10 @@ void TextBox::setText(const QString& text) {
     QString cut = m_maxLength > 0 ? text.left(unitsOfCharacters(text, m_maxLength)) : text;
     m_hasUndo = false;
     m_lastWasTyping = false;
-    const qsizetype oldSize = m_text.size();
+    const QString& old = m_text.whole();
+    const qsizetype oldSize = old.size();
     const qsizetype newSize = cut.size();
-    const QChar* oldData = m_text.constData();
+    const QChar* oldData = old.constData();
     const QChar* newData = cut.constData();
     const qsizetype common = std::min(oldSize, newSize);
     const qsizetype prefix = commonHead(oldData, newData, common);
@@ -89,7 +84,7 @@ void TextBox::setText(const QString& text) {
     // it as an append.
     const qsizetype suffix = commonTail(oldData + oldSize, newData + newSize, common - prefix);
     aboutToChange(prefix, oldSize - prefix - suffix);
-    m_text = std::move(cut);
+    m_text.assign(std::move(cut));
     announceAssigned(prefix, oldSize - prefix - suffix, newSize - prefix - suffix);
 }
 
@@ -97,9 +92,9 @@ void TextBox::appendText(QStringView chunk) {
     // Code units are never fewer than characters: only a join that may pass the limit is
     // counted.
     if (m_maxLength > 0 && m_text.size() + chunk.size() > m_maxLength &&
-        characterCount(m_text) + characterCount(chunk) > m_maxLength) {
+        characterCount(m_text.whole()) + characterCount(chunk) > m_maxLength) {
         // The limit cuts the joined text, which may also shorten a text already beyond it.
-        setText(QString(m_text).append(chunk));
+        setText(QString(m_text.whole()).append(chunk));
         return;
     }
     m_hasUndo = false;

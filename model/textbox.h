@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/control.h"
+#include "model/textcontent.h"
 
 #include <functional>
 
@@ -31,8 +32,9 @@ constexpr int Middle = 4;
 class TextEditWatcher {
 public:
     virtual ~TextEditWatcher() = default;
-    virtual void textAboutToChange(const QString& text, qsizetype position, qsizetype removed) = 0;
-    virtual void textChanged(const QString& text, qsizetype position, qsizetype removed,
+    virtual void textAboutToChange(const TextContent& text, qsizetype position,
+                                   qsizetype removed) = 0;
+    virtual void textChanged(const TextContent& text, qsizetype position, qsizetype removed,
                              qsizetype inserted) = 0;
 };
 
@@ -53,7 +55,10 @@ public:
     int scrollBars() const { return m_scrollBars; }
     void setScrollBars(int v) { m_scrollBars = v; }
 
-    const QString& text() const { return m_text; }
+    // The whole text as one string: closes the gap an edit left, which moves the characters
+    // after it. Code run at every key reads content() instead.
+    const QString& text() const { return m_text.whole(); }
+    const TextContent& content() const { return m_text; }
     // Cut to MaxLength; raises Change when the text differs. Caret to 0, nothing to undo.
     void setText(const QString& text);
     // The same as setText(text() + chunk), without going over the text already held.
@@ -131,7 +136,7 @@ private:
         QString inserted;
     };
 
-    QString m_text;
+    TextContent m_text;
     int m_selStart = 0;
     int m_selLength = 0;
     int m_maxLength = 0;

@@ -42,7 +42,11 @@ int LineBreakMap::displayLength(QStringView text, int from, int to) {
     return (to - from) - pairs;
 }
 
-bool LineBreakMap::isClean(const QString& text, int pos) {
+int LineBreakMap::displayLengthIn(const TextContent& text, int from, int to) {
+    return displayLength(text.view(from, to - from), 0, to - from);
+}
+
+bool LineBreakMap::isClean(const TextContent& text, int pos) {
     return pos <= 0 || pos >= text.size() || !(text.at(pos - 1) == kCr && text.at(pos) == kLf);
 }
 
@@ -84,12 +88,12 @@ LineBreakMap::Anchor LineBreakMap::nearestAnchor(int Anchor::*key, int target,
     return best;
 }
 
-int LineBreakMap::widgetAt(const QString& text, const Anchor& from, int model) {
-    return from.model <= model ? from.widget + displayLength(text, from.model, model)
-                               : from.widget - displayLength(text, model, from.model);
+int LineBreakMap::widgetAt(const TextContent& text, const Anchor& from, int model) {
+    return from.model <= model ? from.widget + displayLengthIn(text, from.model, model)
+                               : from.widget - displayLengthIn(text, model, from.model);
 }
 
-int LineBreakMap::toWidget(const QString& text, int widgetLength, int modelPos) {
+int LineBreakMap::toWidget(const TextContent& text, int widgetLength, int modelPos) {
     const int n = static_cast<int>(text.size());
     int p = std::clamp(modelPos, 0, n);
     if (!isClean(text, p)) {
@@ -102,27 +106,26 @@ int LineBreakMap::toWidget(const QString& text, int widgetLength, int modelPos) 
     return w;
 }
 
-int LineBreakMap::toModel(const QString& text, int widgetLength, int widgetPos) {
+int LineBreakMap::toModel(const TextContent& text, int widgetLength, int widgetPos) {
     const int n = static_cast<int>(text.size());
     const int w = std::clamp(widgetPos, 0, widgetLength);
     const Anchor best =
         nearestAnchor(&Anchor::widget, w, {Anchor{0, 0}, Anchor{n, widgetLength}}, anyAnchor);
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.utf16());
     int i = best.model;
     if (best.widget <= w) {
         for (int d = w - best.widget; d > 0 && i < n; --d) {
-            i += (data[i] == kCr && i + 1 < n && data[i + 1] == kLf) ? 2 : 1;
+            i += (text.at(i) == kCr && i + 1 < n && text.at(i + 1) == kLf) ? 2 : 1;
         }
     } else {
         for (int d = best.widget - w; d > 0 && i > 0; --d) {
-            i -= (i >= 2 && data[i - 1] == kLf && data[i - 2] == kCr) ? 2 : 1;
+            i -= (i >= 2 && text.at(i - 1) == kLf && text.at(i - 2) == kCr) ? 2 : 1;
         }
     }
     remember(i, w);
     return i;
 }
 
-LineBreakMap::Edit LineBreakMap::prepareEdit(const QString& newText, int oldWidgetLength,
+LineBreakMap::Edit LineBreakMap::prepareEdit(const TextContent& newText, int oldWidgetLength,
                                              int position, int removed, int inserted) {
     const int n = static_cast<int>(newText.size());
     const int oldLength = n - inserted + removed;
@@ -258,12 +261,12 @@ int RowBreaks::toPlain(int widget) const {
     return widget - lo;
 }
 
-RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::Edit& e) const {
+RowBreaks::Span RowBreaks::prepare(const TextContent& newText, const LineBreakMap::Edit& e) const {
     const int n = static_cast<int>(newText.size());
     const int shift = e.newModelEnd - e.oldModelEnd;
-    const char16_t* t = reinterpret_cast<const char16_t*>(newText.utf16());
+    const auto t = [&newText](int i) { return newText.at(i).unicode(); };
     Span span;
-    span.insertedPlain = LineBreakMap::displayLength(newText, e.modelStart, e.newModelEnd);
+    span.insertedPlain = LineBreakMap::displayLengthIn(newText, e.modelStart, e.newModelEnd);
     span.plainShift = span.insertedPlain - (e.widgetEnd - e.widgetStart);
     // The breaks before the edit's start stay; one at its very start goes with the span, since
     // the character after it changes. The same for one at the edit's end.
@@ -278,7 +281,7 @@ RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::E
     const int lastKept =
         span.keptBefore > 0 ? m_breaks[static_cast<size_t>(span.keptBefore - 1)].model : 0;
     int start = e.modelStart;
-    while (start > lastKept && !isBreak(t[start - 1])) {
+    while (start > lastKept && !isBreak(t(start - 1))) {
         --start;
     }
     // The row end: the first break after the edit or the line's end.
@@ -286,7 +289,7 @@ RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::E
                               ? m_breaks[static_cast<size_t>(span.firstAfter)].model + shift
                               : n;
     int end = e.newModelEnd;
-    while (end < nextBreak && !isBreak(t[end])) {
+    while (end < nextBreak && !isBreak(t(end))) {
         ++end;
     }
     // A line cut into rows that is now short enough for one row is shown whole again. Its ends
@@ -294,10 +297,10 @@ RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::E
     const auto shortLineAround = [&](int pos, int& lineStart, int& lineEnd) {
         lineStart = pos;
         lineEnd = pos;
-        while (lineStart > 0 && !isBreak(t[lineStart - 1]) && pos - lineStart <= m_longLine) {
+        while (lineStart > 0 && !isBreak(t(lineStart - 1)) && pos - lineStart <= m_longLine) {
             --lineStart;
         }
-        while (lineEnd < n && !isBreak(t[lineEnd]) && lineEnd - lineStart <= m_longLine) {
+        while (lineEnd < n && !isBreak(t(lineEnd)) && lineEnd - lineStart <= m_longLine) {
             ++lineEnd;
         }
         return lineEnd - lineStart <= m_longLine;
@@ -306,11 +309,11 @@ RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::E
     int lineEnd = 0;
     int wideStart = start;
     int wideEnd = end;
-    if (start > 0 && !isBreak(t[start - 1]) && shortLineAround(start, lineStart, lineEnd)) {
+    if (start > 0 && !isBreak(t(start - 1)) && shortLineAround(start, lineStart, lineEnd)) {
         wideStart = lineStart;
         wideEnd = std::max(wideEnd, lineEnd);
     }
-    if (end < n && !isBreak(t[end]) && shortLineAround(end, lineStart, lineEnd)) {
+    if (end < n && !isBreak(t(end)) && shortLineAround(end, lineStart, lineEnd)) {
         wideStart = std::min(wideStart, lineStart);
         wideEnd = std::max(wideEnd, lineEnd);
     }
@@ -331,18 +334,19 @@ RowBreaks::Span RowBreaks::prepare(const QString& newText, const LineBreakMap::E
     span.newModelEnd = end;
     span.oldModelEnd = end - shift;
     const int plainStart =
-        e.widgetStart - LineBreakMap::displayLength(newText, start, e.modelStart);
-    const int plainEndOld = e.widgetEnd + LineBreakMap::displayLength(newText, e.newModelEnd, end);
+        e.widgetStart - LineBreakMap::displayLengthIn(newText, start, e.modelStart);
+    const int plainEndOld =
+        e.widgetEnd + LineBreakMap::displayLengthIn(newText, e.newModelEnd, end);
     span.widgetStart = plainStart + span.keptBefore;
     span.widgetEnd = plainEndOld + span.firstAfter;
     const bool joined = span.keptBefore != span.firstAfter;
     if (!joined && end - start <= m_longLine) {
         // No row can be cut or joined: the document takes the edit alone, as without rows.
-        span.shown = LineBreakMap::display(
-            QStringView(newText).mid(e.modelStart, e.newModelEnd - e.modelStart));
+        span.shown =
+            LineBreakMap::display(newText.view(e.modelStart, e.newModelEnd - e.modelStart));
     } else {
         span.shown.reserve(end - start + (end - start) / m_row + 1);
-        cut(newText, start, end, plainStart, span.shown, span.breaks);
+        cut(newText.view(0, end), start, end, plainStart, span.shown, span.breaks);
         if (joined || !span.breaks.empty()) {
             return span;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/textcontent.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -22,13 +24,14 @@ public:
     static QString display(QStringView text);
     // The number of document characters that model text [from, to) shows as; both ends clean.
     static int displayLength(QStringView text, int from, int to);
+    static int displayLengthIn(const TextContent& text, int from, int to);
 
     // Forgets every anchor but the start and the end (after the whole text was replaced).
     void reset();
 
     // `text` is the model text the document shows, `widgetLength` the document's length.
-    int toWidget(const QString& text, int widgetLength, int modelPos);
-    int toModel(const QString& text, int widgetLength, int widgetPos);
+    int toWidget(const TextContent& text, int widgetLength, int modelPos);
+    int toModel(const TextContent& text, int widgetLength, int widgetPos);
 
     // A change of the model text: [position, position + removed) of the old text became
     // [position, position + inserted) of `newText`; the document still shows the old text.
@@ -41,7 +44,7 @@ public:
         int widgetStart = 0;
         int widgetEnd = 0;
     };
-    Edit prepareEdit(const QString& newText, int oldWidgetLength, int position, int removed,
+    Edit prepareEdit(const TextContent& newText, int oldWidgetLength, int position, int removed,
                      int inserted);
     // Moves the anchors past the change; `insertedWidgetLength` is what the document received.
     void commitEdit(const Edit& edit, int insertedWidgetLength);
@@ -52,7 +55,7 @@ private:
         int widget = 0;
     };
     void remember(int model, int widget);
-    static bool isClean(const QString& text, int pos);
+    static bool isClean(const TextContent& text, int pos);
     // Of `ends` and the anchors in use that `usable` takes, the one whose position (`key`: its
     // model or its widget position) is nearest to `target`; the first found on a tie.
     template <typename Usable>
@@ -60,7 +63,7 @@ private:
                          Usable usable) const;
     static constexpr bool anyAnchor(const Anchor&) { return true; }
     // The widget position of `model`, scanned from the anchor `from`.
-    static int widgetAt(const QString& text, const Anchor& from, int model);
+    static int widgetAt(const TextContent& text, const Anchor& from, int model);
 
     std::array<Anchor, 4> m_anchors{};
     int m_next = 0;
@@ -108,7 +111,7 @@ public:
         int firstAfter = 0;
         std::vector<std::pair<int, int>> breaks; // the span's new breaks: model, plain
     };
-    Span prepare(const QString& newText, const LineBreakMap::Edit& edit) const;
+    Span prepare(const TextContent& newText, const LineBreakMap::Edit& edit) const;
     void commit(Span& span);
 
     // Each soft break: its model and plain positions (for tests).

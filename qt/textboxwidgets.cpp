@@ -109,8 +109,8 @@ int PaneEdit::toWidgetPosition(int modelPos) {
     if (!m_box) {
         return modelPos;
     }
-    const int model = std::clamp(modelPos, 0, static_cast<int>(m_box->text().size()));
-    return m_rows.toWidget(model, m_map.toWidget(m_box->text(), plainLength(), model));
+    const int model = std::clamp(modelPos, 0, static_cast<int>(m_box->content().size()));
+    return m_rows.toWidget(model, m_map.toWidget(m_box->content(), plainLength(), model));
 }
 
 int PaneEdit::toModelPosition(int widgetPos) {
@@ -119,7 +119,7 @@ int PaneEdit::toModelPosition(int widgetPos) {
         return widgetPos;
     }
     const int widget = std::clamp(widgetPos, 0, widgetLength());
-    return m_map.toModel(m_box->text(), plainLength(), m_rows.toPlain(widget));
+    return m_map.toModel(m_box->content(), plainLength(), m_rows.toPlain(widget));
 }
 
 void PaneEdit::applyLocked() {
@@ -157,7 +157,7 @@ void PaneEdit::textAboutToBeReplaced(Control&, int position, int removed) {
     if (!m_box) {
         return;
     }
-    const QString& text = m_box->text();
+    const TextContent& text = m_box->content();
     const int length = static_cast<int>(text.size());
     const int sameTail = length - position - removed;
     if (!m_pending) {
@@ -172,11 +172,11 @@ void PaneEdit::textAboutToBeReplaced(Control&, int position, int removed) {
     // Outside both changes the text is still what the document shows: what the new change
     // takes of it joins the middle.
     if (position < m_sameHead) {
-        m_shownMiddle.prepend(QStringView(text).mid(position, m_sameHead - position));
+        m_shownMiddle.prepend(text.view(position, m_sameHead - position));
         m_sameHead = position;
     }
     if (sameTail < m_sameTail) {
-        m_shownMiddle.append(QStringView(text).mid(length - m_sameTail, m_sameTail - sameTail));
+        m_shownMiddle.append(text.view(length - m_sameTail, m_sameTail - sameTail));
         m_sameTail = sameTail;
     }
 }
@@ -261,7 +261,7 @@ void PaneEdit::updateDocument(bool toBuilder) {
         // Edits go where the text the maps describe is: the worker's document while one is
         // being built.
         const bool viaBuilder = toBuilder || m_builder;
-        const QString& text = m_box->text();
+        const TextContent& text = m_box->content();
         const int length = static_cast<int>(text.size());
         const bool known = middle.size() == shownLength - head - tail;
         if (viaBuilder && !m_builder && known) {
@@ -269,9 +269,7 @@ void PaneEdit::updateDocument(bool toBuilder) {
             m_map.reset();
             QString shown;
             shown.reserve(shownLength);
-            shown.append(QStringView(text).left(head))
-                .append(middle)
-                .append(QStringView(text).right(tail));
+            shown.append(text.view(0, head)).append(middle).append(text.view(length - tail, tail));
             startBuilder(m_rows.displayWhole(shown));
         }
         // The changes may have given back part of what the document shows: narrow the edit
@@ -279,11 +277,13 @@ void PaneEdit::updateDocument(bool toBuilder) {
         const int common = std::min(shownLength, length);
         if (known && head + tail <= common) {
             const int same = static_cast<int>(
-                commonHead(middle.constData(), text.constData() + head, common - head - tail));
+                commonHead(middle.constData(), text.view(head, common - head - tail).data(),
+                           common - head - tail));
             head += same;
+            const int rest = common - head - tail;
             tail += static_cast<int>(commonTail(middle.constData() + middle.size(),
-                                                text.constData() + length - tail,
-                                                common - head - tail));
+                                                text.view(length - tail - rest, rest).data() + rest,
+                                                rest));
         }
         const int removed = shownLength - head - tail;
         const int inserted = length - head - tail;
@@ -311,7 +311,7 @@ void PaneEdit::updateDocument(bool toBuilder) {
 }
 
 void PaneEdit::applyEdit(int position, int removed, int inserted, bool toBuilder) {
-    const QString& text = m_box->text();
+    const TextContent& text = m_box->content();
     if (toBuilder && !m_builder) {
         // What the pane showed is not known (it should not happen): the worker's document
         // begins with the model's text.

@@ -12,15 +12,14 @@ namespace {
 // The stretch around [from, to) that begins and ends where runs of one repeated character do:
 // the character before `from` and the one at `to` are in it, with the whole runs they belong
 // to. A pair's occurrences outside it are the same before and after a change of [from, to).
-std::pair<qsizetype, qsizetype> runBounded(QStringView text, qsizetype from, qsizetype to) {
-    const char16_t* t = text.utf16();
+std::pair<qsizetype, qsizetype> runBounded(const TextContent& text, qsizetype from, qsizetype to) {
     const qsizetype n = text.size();
     qsizetype begin = from > 0 ? from - 1 : 0;
-    while (begin > 0 && t[begin - 1] == t[begin]) {
+    while (begin > 0 && text.at(begin - 1) == text.at(begin)) {
         --begin;
     }
     qsizetype end = std::min(to + 1, n);
-    while (end > 0 && end < n && t[end] == t[end - 1]) {
+    while (end > 0 && end < n && text.at(end) == text.at(end - 1)) {
         ++end;
     }
     return {begin, end};
@@ -29,17 +28,23 @@ std::pair<qsizetype, qsizetype> runBounded(QStringView text, qsizetype from, qsi
 // The stretch around [from, to) from just after the "}" before it to the "}" at or after it
 // (or the end of the text): the separated-byte groups outside it are the same before and after
 // a change of [from, to).
-std::pair<qsizetype, qsizetype> braceBounded(QStringView text, qsizetype from, qsizetype to) {
+std::pair<qsizetype, qsizetype> braceBounded(const TextContent& text, qsizetype from,
+                                             qsizetype to) {
     const qsizetype before = from > 0 ? text.lastIndexOf(u'}', from - 1) : -1;
     const qsizetype after = text.indexOf(u'}', to);
     return {before + 1, after < 0 ? text.size() : after + 1};
 }
 
-qint64 surrogatePairsStartingIn(QStringView text, qsizetype from, qsizetype to) {
-    const char16_t* t = text.utf16();
+qint64 surrogatePairsStartingIn(const TextContent& text, qsizetype from, qsizetype to) {
+    const qsizetype first = std::max<qsizetype>(from, 0);
     const qsizetype last = std::min(to, text.size() - 1);
+    if (last <= first) {
+        return 0;
+    }
+    // The pairs' halves: [first, last] read as one piece.
+    const char16_t* t = text.view(first, last + 1 - first).utf16();
     qint64 pairs = 0;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < last; ++i) {
+    for (qsizetype i = 0; i < last - first; ++i) {
         pairs += QChar::isHighSurrogate(t[i]) && QChar::isLowSurrogate(t[i + 1]);
     }
     return pairs;
@@ -105,14 +110,19 @@ void PaneCounter::release() {
     m_kept.reset();
 }
 
-void PaneCounter::addLocal(QStringView text, qsizetype from, qsizetype to, qint64 sign) {
-    const char16_t* t = text.utf16();
-    m_parts.lineBreaks += sign * std::count(t + from, t + to, u'\r');
+void PaneCounter::addLocal(const TextContent& text, qsizetype from, qsizetype to, qint64 sign) {
+    const QStringView changed = text.view(from, to - from);
+    m_parts.lineBreaks += sign * std::count(changed.cbegin(), changed.cend(), u'\r');
     m_parts.surrogatePairs += sign * surrogatePairsStartingIn(text, from - 1, to);
-    m_parts.endStrings += sign * countEndStringsStartingIn(text, from - (kEndStringLength - 1), to);
+    // A marker read from its "{" to its last character: the stretch those can lie in.
+    const qsizetype begin = std::max<qsizetype>(from - (kEndStringLength - 1), 0);
+    const qsizetype end = std::min(to + kEndStringLength - 1, text.size());
+    m_parts.endStrings +=
+        sign * countEndStringsStartingIn(text.view(begin, end - begin), 0, to - begin);
 }
 
-void PaneCounter::textAboutToChange(const QString& text, qsizetype position, qsizetype removed) {
+void PaneCounter::textAboutToChange(const TextContent& text, qsizetype position,
+                                    qsizetype removed) {
     if (position == 0 && removed == text.size()) {
         // All of it goes: nothing of its count stays, and whatever comes is counted whole.
         m_parts = Parts{};
@@ -125,22 +135,23 @@ void PaneCounter::textAboutToChange(const QString& text, qsizetype position, qsi
         const auto [from, to] = runBounded(text, position, end);
         m_pairFrom = from;
         m_pairTail = text.size() - to;
-        m_parts.pairs -= m_pairCounter->countPairs(QStringView(text).mid(from, to - from));
+        m_parts.pairs -= m_pairCounter->countPairs(text.view(from, to - from));
     }
     if (m_groupsOn) {
         const auto [from, to] = braceBounded(text, position, end);
         m_groupFrom = from;
         m_groupTail = text.size() - to;
-        m_parts.groups -= separatedByteUncounted(QStringView(text).mid(from, to - from));
+        m_parts.groups -= separatedByteUncounted(text.view(from, to - from));
     }
 }
 
-void PaneCounter::textChanged(const QString& text, qsizetype position, qsizetype,
+void PaneCounter::textChanged(const TextContent& content, qsizetype position, qsizetype,
                               qsizetype inserted) {
-    if (m_kept && !text.isEmpty()) {
+    if (m_kept && !content.isEmpty()) {
         std::unique_ptr<Kept> kept = std::move(m_kept);
         // The kept string is shared, so no one can have changed it: the same data is the same
         // text.
+        const QString& text = content.whole();
         if (text.constData() == kept->text.constData() && text.size() == kept->text.size()) {
             m_parts = kept->parts;
             if (kept->pairsOn != m_pairsOn ||
@@ -153,20 +164,18 @@ void PaneCounter::textChanged(const QString& text, qsizetype position, qsizetype
             return;
         }
     }
-    m_parts.units = text.size();
-    addLocal(text, position, position + inserted, 1);
+    m_parts.units = content.size();
+    addLocal(content, position, position + inserted, 1);
     if (m_pairCounter) {
-        const qsizetype to = text.size() - m_pairTail;
-        m_parts.pairs +=
-            m_pairCounter->countPairs(QStringView(text).mid(m_pairFrom, to - m_pairFrom));
+        const qsizetype to = content.size() - m_pairTail;
+        m_parts.pairs += m_pairCounter->countPairs(content.view(m_pairFrom, to - m_pairFrom));
         if (m_pairCounter->hasOtherPieces()) {
-            m_parts.otherPieces = m_pairCounter->countOtherPieces(text);
+            m_parts.otherPieces = m_pairCounter->countOtherPieces(content.whole());
         }
     }
     if (m_groupsOn) {
-        const qsizetype to = text.size() - m_groupTail;
-        m_parts.groups +=
-            separatedByteUncounted(QStringView(text).mid(m_groupFrom, to - m_groupFrom));
+        const qsizetype to = content.size() - m_groupTail;
+        m_parts.groups += separatedByteUncounted(content.view(m_groupFrom, to - m_groupFrom));
     }
 }
 

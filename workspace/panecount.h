@@ -46,8 +46,8 @@ public:
     void keepUntilReturned(const QString& text);
     void release();
 
-    void textAboutToChange(const QString& text, qsizetype position, qsizetype removed) override;
-    void textChanged(const QString& text, qsizetype position, qsizetype removed,
+    void textAboutToChange(const TextContent& text, qsizetype position, qsizetype removed) override;
+    void textChanged(const TextContent& text, qsizetype position, qsizetype removed,
                      qsizetype inserted) override;
 
 private:
@@ -74,7 +74,7 @@ private:
     bool sameList(bool on, const QString& list, int count) const;
     // The parts of the purely local terms whose matches begin in [from, to); `sign` 1 adds,
     // -1 takes away.
-    void addLocal(QStringView text, qsizetype from, qsizetype to, qint64 sign);
+    void addLocal(const TextContent& text, qsizetype from, qsizetype to, qint64 sign);
 
     TextBox& m_box;
     Parts m_parts;

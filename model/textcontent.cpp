@@ -1,0 +1,151 @@
+#include "model/textcontent.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace trelvane {
+
+namespace {
+// The least gap opened when the text outgrows its buffer.
+constexpr qsizetype kMinimumGap = 4096;
+} // namespace
+
+QString TextContent::mid(qsizetype position, qsizetype length) const {
+    const QChar* d = m_buffer.constData();
+    const qsizetype end = position + length;
+    if (end <= m_gapStart) {
+        return QString(d + position, length);
+    }
+    if (position >= m_gapStart) {
+        return QString(d + position + gapLength(), length);
+    }
+    QString out;
+    out.reserve(length);
+    out.append(d + position, m_gapStart - position);
+    out.append(d + m_gapEnd, end - m_gapStart);
+    return out;
+}
+
+QStringView TextContent::view(qsizetype position, qsizetype length) const {
+    const qsizetype end = position + length;
+    if (position < m_gapStart && end > m_gapStart && gapLength() > 0) {
+        // Straddles the gap: it goes to the stretch's nearer end.
+        moveGap(m_gapStart - position <= end - m_gapStart ? position : end);
+    }
+    const QChar* d = m_buffer.constData();
+    return QStringView(d + (position >= m_gapStart ? position + gapLength() : position), length);
+}
+
+const QString& TextContent::whole() const {
+    if (gapLength() > 0) {
+        moveGap(size());
+        // Shrinking keeps the capacity, which is the gap when it opens again.
+        m_buffer.resize(m_gapStart);
+        m_gapEnd = m_gapStart;
+    }
+    return m_buffer;
+}
+
+qsizetype TextContent::indexOf(char16_t c, qsizetype from) const {
+    const QStringView d(m_buffer);
+    if (from < m_gapStart) {
+        const qsizetype at = d.first(m_gapStart).indexOf(QChar(c), from);
+        if (at >= 0) {
+            return at;
+        }
+        from = m_gapStart;
+    }
+    const qsizetype at = d.indexOf(QChar(c), from + gapLength());
+    return at < 0 ? -1 : at - gapLength();
+}
+
+qsizetype TextContent::lastIndexOf(char16_t c, qsizetype from) const {
+    const QStringView d(m_buffer);
+    if (from >= m_gapStart) {
+        const QStringView tail = d.mid(m_gapEnd, from - m_gapStart + 1);
+        const qsizetype at = tail.lastIndexOf(QChar(c));
+        if (at >= 0) {
+            return at + m_gapStart;
+        }
+        from = m_gapStart - 1;
+    }
+    return from < 0 ? -1 : d.first(from + 1).lastIndexOf(QChar(c));
+}
+
+void TextContent::copyOut(qsizetype position, qsizetype length, QChar* to) const {
+    const QChar* d = m_buffer.constData();
+    const qsizetype head = std::clamp<qsizetype>(m_gapStart - position, 0, length);
+    std::copy(d + position, d + position + head, to);
+    std::copy(d + position + head + gapLength(), d + position + length + gapLength(), to + head);
+}
+
+void TextContent::moveGap(qsizetype position) const {
+    if (position == m_gapStart) {
+        return;
+    }
+    const qsizetype gap = gapLength();
+    if (gap > 0) {
+        QChar* d = m_buffer.data();
+        if (position < m_gapStart) {
+            std::memmove(d + position + gap, d + position,
+                         sizeof(QChar) * size_t(m_gapStart - position));
+            m_moved += m_gapStart - position;
+        } else {
+            std::memmove(d + m_gapStart, d + m_gapEnd,
+                         sizeof(QChar) * size_t(position - m_gapStart));
+            m_moved += position - m_gapStart;
+        }
+    }
+    m_gapStart = position;
+    m_gapEnd = position + gap;
+}
+
+void TextContent::replace(qsizetype position, qsizetype removed, QStringView inserted) {
+    const QChar* d0 = m_buffer.constData();
+    if (!inserted.isEmpty() && inserted.data() >= d0 && inserted.data() < d0 + m_buffer.size()) {
+        // A piece of this text: copied first, as the moves below change what it shows.
+        const QString copy = inserted.toString();
+        replace(position, removed, copy);
+        return;
+    }
+    const qsizetype shift = inserted.size() - removed;
+    if (shift > gapLength()) {
+        const qsizetype length = size();
+        const qsizetype need = length + shift;
+        const qsizetype cut = position + removed;
+        if (m_buffer.isDetached() && m_buffer.capacity() >= need) {
+            // The string has spare room (whole() leaves the gap there): the gap to the end,
+            // widened over that room, and back to the edit below.
+            moveGap(length);
+            m_buffer.resize(length);
+            m_buffer.resize(m_buffer.capacity());
+            m_gapEnd = m_buffer.size();
+        } else {
+            // A new buffer, wider by half the text, the gap opened at the edit as the text is
+            // copied over: one copy, however far the gap was.
+            const qsizetype total = need + std::max(kMinimumGap, need / 2);
+            QString grown(total, Qt::Uninitialized);
+            const qsizetype newGapEnd = total - (length - cut);
+            QChar* g = grown.data();
+            copyOut(0, cut, g);
+            copyOut(cut, length - cut, g + newGapEnd);
+            m_moved += length;
+            m_buffer = std::move(grown);
+            m_gapStart = cut;
+            m_gapEnd = newGapEnd;
+        }
+    }
+    // The gap to the end of the removed stretch, then widened over it.
+    moveGap(position + removed);
+    m_gapStart = position;
+    QChar* d = m_buffer.data();
+    std::copy(inserted.cbegin(), inserted.cend(), d + position);
+    m_gapStart = position + inserted.size();
+}
+
+void TextContent::assign(QString text) {
+    m_buffer = std::move(text);
+    m_gapStart = m_gapEnd = m_buffer.size();
+}
+
+} // namespace trelvane
