@@ -141,7 +141,9 @@ void BM_TypeInTheMiddle(benchmark::State& state) {
     TextBox& box = w.form->boxtesto2;
     // The table's characters are what a pane takes while it is loaded; the key typed is one.
     w.form->onlythischars += u'x';
-    dispatchUserEvent([&] { box.setText(typingText(size)); });
+    // A text of its own, as a file read gives the pane: the model alone holds it.
+    const QString& text = typingText(size);
+    dispatchUserEvent([&] { box.setText(QString(text.constData(), text.size())); });
     w.settle();
     PaneEdit* pane = w.pane(2);
     pane->setFocus();

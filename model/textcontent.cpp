@@ -113,11 +113,16 @@ void TextContent::replace(qsizetype position, qsizetype removed, QStringView ins
         const qsizetype length = size();
         const qsizetype need = length + shift;
         const qsizetype cut = position + removed;
-        if (m_buffer.isDetached() && m_buffer.capacity() >= need) {
-            // The string has spare room (whole() leaves the gap there): the gap to the end,
-            // widened over that room, and back to the edit below.
+        if (m_buffer.isDetached()) {
+            // The gap to the end, where the string's spare room is (whole() leaves the gap
+            // there, and an assigned text has it there already), widened over that room, and
+            // back to the edit below. Without room enough the string grows by half in place:
+            // the allocator moves a large block by remapping its pages, not by copying them.
             moveGap(length);
             m_buffer.resize(length);
+            if (m_buffer.capacity() < need) {
+                m_buffer.reserve(need + std::max(kMinimumGap, need / 2));
+            }
             m_buffer.resize(m_buffer.capacity());
             m_gapEnd = m_buffer.size();
         } else {

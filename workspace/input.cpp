@@ -1,5 +1,8 @@
 #include "model/characters.h"
+#include "model/textcontent.h"
 #include "workspace/panetwin.h"
+
+#include <algorithm>
 
 namespace trelvane {
 
@@ -41,7 +44,9 @@ void lastPlaceEnter(TextBox& pane, int s0) {
 // selection. A line break is never overwritten. Returns false when the key handling ends here.
 bool overwriteStep(TextBox& pane, int s0, int l0) {
     // One character: both halves of a character outside the BMP.
-    pane.setSelLength(static_cast<int>(unitsOfCharacters(QStringView(pane.text()).mid(s0), 1)));
+    const TextContent& text = pane.content();
+    const qsizetype next = std::min<qsizetype>(2, std::max<qsizetype>(0, text.size() - s0));
+    pane.setSelLength(static_cast<int>(unitsOfCharacters(text.view(s0, next), 1)));
     if (pane.selText() == QStringLiteral("\r")) {
         pane.setSelLength(0);
         return false;
