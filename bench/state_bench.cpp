@@ -63,13 +63,13 @@ BENCHMARK(BM_StateLoad)
     ->Arg(k1M)
     ->Arg(k4M)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(10)
     ->UseManualTime();
 BENCHMARK(BM_LoadFloor)
     ->Arg(k1M)
     ->Arg(k4M)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
+    ->Iterations(10)
     ->UseManualTime();
 
 int main(int argc, char** argv) {

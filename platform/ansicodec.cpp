@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -219,6 +220,22 @@ QString decodeUtf8(QByteArrayView bytes) {
     qsizetype n = 0;
     qsizetype i = 0;
     while (i < size) {
+        // Script text is mostly ASCII: eight bytes at a time while none has its high bit.
+        while (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, src + i, sizeof(word));
+            if (word & 0x8080808080808080ULL) {
+                break;
+            }
+            for (int k = 0; k < 8; ++k) {
+                dst[n + k] = src[i + k];
+            }
+            n += 8;
+            i += 8;
+        }
+        if (i == size) {
+            break;
+        }
         const unsigned char b = src[i];
         if (b < 0x80) {
             dst[n++] = b;
@@ -333,6 +350,13 @@ QString AnsiCodec::decode(QByteArrayView bytes) const {
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
+    if (!t.multiByte) {
+        // One character a byte: a plain look-up, with no lead byte to test for.
+        for (qsizetype i = 0; i < size; ++i) {
+            dst[i] = t.single[src[i]];
+        }
+        return out;
+    }
     qsizetype n = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const unsigned char b = src[i];
