@@ -203,22 +203,16 @@ constexpr int64_t k16M = 16 * 1024 * 1024;
 
 } // namespace
 
-BENCHMARK(BM_TypeInTheMiddle)
-    ->Arg(k64K)
-    ->Arg(k1M)
-    ->Arg(k4M)
-    ->Arg(k16M)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30)
-    ->UseManualTime();
-BENCHMARK(BM_BareTypeInTheMiddle)
-    ->Arg(k64K)
-    ->Arg(k1M)
-    ->Arg(k4M)
-    ->Arg(k16M)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30)
-    ->UseManualTime();
+// The program and the bare widget type at the same sizes, 30 keys each.
+void typingRuns(benchmark::internal::Benchmark* b) {
+    for (const int64_t size : {k64K, int64_t(k1M), int64_t(k4M), k16M}) {
+        b->Arg(size);
+    }
+    b->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
+}
+
+BENCHMARK(BM_TypeInTheMiddle)->Apply(typingRuns);
+BENCHMARK(BM_BareTypeInTheMiddle)->Apply(typingRuns);
 BENCHMARK(BM_OpenTextFileIntoPane)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_BarePlainTextEdit)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
