@@ -54,16 +54,7 @@ void TextBox::replaceRange(int position, int removed, const QString& inserted, b
     m_text.replace(position, removed, inserted);
     m_selStart = position + static_cast<int>(inserted.size());
     m_selLength = 0;
-    if (m_editWatcher) {
-        m_editWatcher->textChanged(m_text, position, removed, inserted.size());
-    }
-    if (ControlObserver* o = observer()) {
-        o->textReplaced(*this, position, removed, static_cast<int>(inserted.size()));
-        o->selectionChanged(*this, true);
-    }
-    if (onChange) {
-        onChange();
-    }
+    announceChanged(position, removed, inserted.size());
 }
 
 void TextBox::setText(const QString& text) {
@@ -121,6 +112,10 @@ void TextBox::announceAssigned(qsizetype position, qsizetype removed, qsizetype 
     m_undo = UndoStep{};
     m_selStart = 0;
     m_selLength = 0;
+    announceChanged(position, removed, inserted);
+}
+
+void TextBox::announceChanged(qsizetype position, qsizetype removed, qsizetype inserted) {
     if (m_editWatcher) {
         m_editWatcher->textChanged(m_text, position, removed, inserted);
     }

@@ -129,6 +129,8 @@ private:
     void aboutToChange(qsizetype position, qsizetype removed);
     // After Text was assigned: nothing to undo, caret to 0, the view told, Change raised.
     void announceAssigned(qsizetype position, qsizetype removed, qsizetype inserted);
+    // After the text changed: the watcher and the view told, Change raised.
+    void announceChanged(qsizetype position, qsizetype removed, qsizetype inserted);
 
     struct UndoStep {
         int position = 0;
