@@ -11,6 +11,10 @@ constexpr qsizetype kMinimumGap = 4096;
 } // namespace
 
 QString TextContent::mid(qsizetype position, qsizetype length) const {
+    if (position == 0 && length == size() && length > 0) {
+        // The whole text (a view taking what a new assignment replaces): shared, not copied.
+        return whole();
+    }
     const QChar* d = m_buffer.constData();
     const qsizetype end = position + length;
     if (end <= m_gapStart) {
@@ -120,10 +124,15 @@ void TextContent::replace(qsizetype position, qsizetype removed, QStringView ins
             // the allocator moves a large block by remapping its pages, not by copying them.
             moveGap(length);
             m_buffer.resize(length);
-            if (m_buffer.capacity() < need) {
+            // An append takes all the room. An edit inside the text opens a gap of a 64th of it
+            // only: the tail then moves into memory not touched before by that much, and the
+            // first touch of a page costs more than moving the text (a 16 MB text's key in the
+            // middle took 11 ms with a gap as long as half the text).
+            const qsizetype room = std::max(kMinimumGap, need / (cut == length ? 2 : 64));
+            if (m_buffer.capacity() < need + room) {
                 m_buffer.reserve(need + std::max(kMinimumGap, need / 2));
             }
-            m_buffer.resize(m_buffer.capacity());
+            m_buffer.resize(cut == length ? m_buffer.capacity() : need + room);
             m_gapEnd = m_buffer.size();
         } else {
             // A new buffer, wider by half the text, the gap opened at the edit as the text is
