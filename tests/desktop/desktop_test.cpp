@@ -34,6 +34,14 @@ constexpr int kDesktopWaitMs = 20000;
 #define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, kDesktopWaitMs)
 #undef QTRY_COMPARE
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, kDesktopWaitMs)
+// Waits until a comparison of the screen with what the widgets paint has held once: QTRY checks
+// its expression once more after the wait, and a grab taken while a later paint is on its way
+// may differ for a moment.
+#define QTRY_SHOWN(check, message)                                                                 \
+    do {                                                                                           \
+        bool shown = false;                                                                        \
+        QTRY_VERIFY2((shown = shown || (check)), message);                                         \
+    } while (false)
 
 namespace {
 // Counts the activations a window receives, however briefly it keeps them.
@@ -331,7 +339,7 @@ void DesktopTest::aStartWithAFullPresetLeavesTheWindowMaximisedAndWhole() {
                      QGuiApplication::primaryScreen()->availableGeometry().width());
         if (fitsScreen(preset)) {
             QTRY_VERIFY2(statusRowWhole(p), preset);
-            QTRY_VERIFY2(wholeWindowPainted(p), preset);
+            QTRY_SHOWN(wholeWindowPainted(p), preset);
         }
         // No later re-layout takes the window out of its maximised state.
         QTest::qWait(200);
@@ -345,7 +353,7 @@ void DesktopTest::aStartWithAFullPresetLeavesTheWindowMaximisedAndWhole() {
     QCOMPARE(p.form->windowState(), WindowState::Normal);
     if (fitsScreen(800, 600)) {
         QTRY_VERIFY(statusRowWhole(p));
-        QTRY_VERIFY(wholeWindowPainted(p));
+        QTRY_SHOWN(wholeWindowPainted(p), "the whole window");
     }
     screenshot(QStringLiteral("start-design"));
 }
@@ -364,15 +372,15 @@ void DesktopTest::fullToFullSwitchesPaintTheWholeMaximisedWindow() {
         QTRY_VERIFY2(isMaximised(p.view->winId()), name.constData());
         QTRY_COMPARE(p.view->frameGeometry().width(), screenWidth);
         // The corner and whatever of the status row the screen holds are painted.
-        QTRY_VERIFY2(screenShows(*p.view->client(), p.view->client()->rect().intersected(QRect(
-                                                        p.view->client()->width() - 40,
-                                                        p.view->client()->height() - 40, 40, 40))),
-                     name.constData());
+        QTRY_SHOWN(screenShows(*p.view->client(), p.view->client()->rect().intersected(QRect(
+                                                      p.view->client()->width() - 40,
+                                                      p.view->client()->height() - 40, 40, 40))),
+                   name.constData());
         const QLineEdit* status = p.widget<QLineEdit>("Text1");
         const QRect shownStatus = status->rect().intersected(
             QRect(status->mapFrom(p.view->client(), QPoint(0, 0)), p.view->client()->size()));
         if (!shownStatus.isEmpty()) {
-            QTRY_VERIFY2(screenShows(*p.widget<QLineEdit>("Text1"), shownStatus), name.constData());
+            QTRY_SHOWN(screenShows(*p.widget<QLineEdit>("Text1"), shownStatus), name.constData());
         }
     }
 }
@@ -417,7 +425,7 @@ void DesktopTest::everyLayoutShowsTheStatusRowWhole() {
             const QLineEdit* status = p.widget<QLineEdit>("Text1");
             QTRY_COMPARE(p.view->client()->height(), status->geometry().bottom() + 1);
         }
-        QTRY_VERIFY2(wholeWindowPainted(p), l.name);
+        QTRY_SHOWN(wholeWindowPainted(p), l.name);
         screenshot(QStringLiteral("layout-") + QLatin1String(l.name));
     }
 
@@ -448,7 +456,7 @@ void DesktopTest::everyLayoutShowsTheStatusRowWhole() {
         QTRY_VERIFY2(statusRowWhole(p), l.name);
         QTRY_VERIFY2(p.view->client()->rect().contains(p.widget<QWidget>("dtelist")->geometry()),
                      l.name);
-        QTRY_VERIFY2(wholeWindowPainted(p), l.name);
+        QTRY_SHOWN(wholeWindowPainted(p), l.name);
         screenshot(QStringLiteral("dte-") + QLatin1String(l.name));
     }
 }
@@ -528,9 +536,9 @@ void DesktopTest::dialogsAreOwnedFixedWindowsWithoutMinimiseOrMaximise() {
         // Both painted again, the owner where the dialog leaves it in sight.
         const QRect corner(p.view->client()->mapToGlobal(QPoint(0, 0)), QSize(40, 40));
         if (!corner.intersects(view->frameGeometry())) {
-            QTRY_VERIFY2(screenShows(*p.view->client(), QRect(0, 0, 40, 40)), d.name);
+            QTRY_SHOWN(screenShows(*p.view->client(), QRect(0, 0, 40, 40)), d.name);
         }
-        QTRY_VERIFY2(screenShows(*view, QRect(0, 0, 40, 40)), d.name);
+        QTRY_SHOWN(screenShows(*view, QRect(0, 0, 40, 40)), d.name);
         dispatchUserEvent([form] { form->close(); });
         QCoreApplication::processEvents();
     }
@@ -889,7 +897,7 @@ QColor darkestPixel(const QImage& image) {
 void DesktopTest::disabledTextIsLegible() {
     RunningProgram p;
     QVERIFY(QTest::qWaitForWindowExposed(p.view));
-    QTRY_VERIFY(wholeWindowPainted(p));
+    QTRY_SHOWN(wholeWindowPainted(p), "the whole window");
     for (const char* name : {"num1", "rem1", "num2", "rem2"}) {
         auto* box = p.widget<QLineEdit>(name);
         QVERIFY2(box && !box->isEnabled(), name);
