@@ -252,3 +252,26 @@ TEST(TextContent, KeysAtOnePlaceOfALongTextMoveNoOtherCharacter) {
     EXPECT_LE(box.content().movedUnits() - moved, 400) << "a key nearby moves only what is between";
     EXPECT_EQ(box.text().size(), text.size() + 200);
 }
+
+// Long insertions inside the text outgrow the gap again and again, also with the string held
+// elsewhere meanwhile (a shared buffer is copied, not written over).
+TEST(TextContent, InsertionsLongerThanTheGapKeepTheText) {
+    QString expected;
+    for (int i = 0; i < 20000; ++i) {
+        expected.append(QChar(u'a' + i % 26));
+    }
+    TextContent content(expected);
+    const QString chunk = QString(6000, QChar(u'Z')) + QStringLiteral("\r\n");
+    const qsizetype places[] = {10000, 10003, 2, 25000, 0, 17};
+    QString held;
+    for (std::size_t k = 0; k < std::size(places); ++k) {
+        const qsizetype at = std::min(places[k], expected.size());
+        content.replace(at, 1, chunk);
+        expected.replace(at, 1, chunk);
+        expectSameText(content, expected, "insertion");
+        if (k == 2) {
+            held = content.whole();
+        }
+    }
+    EXPECT_EQ(held.size(), 20000 + 3 * (qsizetype(chunk.size()) - 1));
+}
